@@ -1,0 +1,69 @@
+#pragma once
+
+#include "desktop.h"
+#include "field.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace tolvex {
+
+// The alarm: its fields with their rules, arming, the ringer and the trigger. The window shows
+// these fields and routes its events here; everything else the alarm needs comes from `Desktop`.
+class Alarm final {
+public:
+    explicit Alarm(Desktop& desktop);
+    Alarm(const Alarm&) = delete;
+    Alarm& operator=(const Alarm&) = delete;
+
+    TextField Edit_H{"12", 2};
+    TextField Edit_M{"00", 2};
+    CheckField CBox_Mess{true};
+    TextField Edit_Mes{"Время истекло !", 128};
+    CheckField CBox_File{false};
+    TextField Edit_File{"c:\\", 128, false};
+    EnabledState SBut{false};
+    CheckField CBox_Repeat{false};
+    EnabledState Lab_Repeat{false};
+    TextField Edit_RM{"5", 2, false};
+    TextField Edit_RK{"1", 1, false};
+    Caption caption{"Звонок в 12:00"};
+
+    // The first fill from the clock, once the window is built.
+    void FormCreate();
+    // Arming: refuses when there is nothing to do or nothing to open, else hides the window,
+    // shows the tray icon and starts both timers.
+    void Pan_StartClick();
+    // The ringer: one beep for each tick after the alarm moment.
+    void Timer1Timer();
+    // The trigger: at the first tick after the alarm moment, runs the actions once, then ends
+    // the program or schedules the next repeat.
+    void Timer2Timer();
+    // The window has closed, by whatever road: no further action may run.
+    void FormClose();
+
+    // The hour, ":", the minute, ":" and "00".
+    std::string alarmTimeText() const;
+
+private:
+    void Edit_HChange();
+    void Edit_MChange();
+    void Edit_RMChange();
+    void Edit_RKChange();
+    void CBox_FileClick();
+    void CBox_RepeatClick();
+
+    void updateCaption();
+    std::optional<LocalTime> alarmMoment();
+    void showInvalidTime();
+    void scheduleRepeat(LocalTime firedMoment, int remainingCount);
+
+    Desktop& desktop_;
+    // The day on which the alarm time is next due; set by arming and moved on by repeats.
+    std::chrono::local_days dueDay_{};
+    bool invalidTimeReported_ = false;
+    bool closed_ = false;
+};
+
+} // namespace tolvex

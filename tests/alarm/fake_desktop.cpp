@@ -1,0 +1,45 @@
+#include "fake_desktop.h"
+
+namespace tolvex::testing {
+
+using namespace std::chrono;
+
+LocalTime at(int hour, int minute, int second, int millisecond, int day)
+{
+    const local_days date{year{2026} / December / day};
+    return LocalTime{date} + hours{hour} + minutes{minute} + seconds{second} + milliseconds{millisecond};
+}
+
+LocalTime FakeDesktop::now()
+{
+    const auto reading = clock;
+    clock += advancePerRead;
+    return reading;
+}
+
+void FakeDesktop::showAlarmMessage(const std::string& text)
+{
+    calls.push_back("alarm message: " + text);
+    if (whileAlarmMessageOpen)
+        whileAlarmMessageOpen();
+    calls.emplace_back("alarm message closed");
+}
+
+void FakeDesktop::setTimerEnabled(Timer timer, bool enabled)
+{
+    timers_[static_cast<int>(timer)] = enabled;
+    calls.push_back(std::string(timer == Timer::Timer1 ? "Timer1" : "Timer2") + (enabled ? " on" : " off"));
+}
+
+void runSeconds(Alarm& alarm, FakeDesktop& desktop, int count)
+{
+    for (int i = 0; i < count && !desktop.closed; ++i) {
+        desktop.clock += seconds{1};
+        if (desktop.timerEnabled(Timer::Timer1))
+            alarm.Timer1Timer();
+        if (desktop.timerEnabled(Timer::Timer2))
+            alarm.Timer2Timer();
+    }
+}
+
+} // namespace tolvex::testing

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "alarm.h"
+#include "desktop.h"
+
+#include <chrono>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tolvex::testing {
+
+LocalTime at(int hour, int minute, int second = 0, int millisecond = 0, int day = 1);
+
+// Records every call the alarm makes to the desktop, in order, as short readable lines
+// ("beep", "open /x", "alarm message: text", "Timer2 off", ...). The clock is whatever the
+// test sets; each read may move it on by `advancePerRead`.
+class FakeDesktop final : public Desktop {
+public:
+    LocalTime clock = at(10, 0);
+    std::chrono::milliseconds advancePerRead{0};
+    std::set<std::string> files;
+    std::vector<std::string> calls;
+    bool closed = false;
+    // Runs while the alarm message is "open", as the nested event loop of a real box would.
+    std::function<void()> whileAlarmMessageOpen;
+
+    bool timerEnabled(Timer timer) const { return timers_[static_cast<int>(timer)]; }
+
+    LocalTime now() override;
+    bool isFile(const std::string& path) override { return files.contains(path); }
+    void beep() override { calls.emplace_back("beep"); }
+    void openFile(const std::string& path) override { calls.push_back("open " + path); }
+    void showMessage(const std::string& text) override { calls.push_back("message: " + text); }
+    void showAlarmMessage(const std::string& text) override;
+    void hideWindow() override { calls.emplace_back("hide"); }
+    void activateTrayIcon() override { calls.emplace_back("tray"); }
+    void closeWindow() override
+    {
+        calls.emplace_back("close");
+        closed = true;
+    }
+    void setTimerEnabled(Timer timer, bool enabled) override;
+
+private:
+    bool timers_[2] = {false, false};
+};
+
+// Lets the clock run second by second, delivering a tick to each enabled timer, the ringer
+// first, until the window closes and with it the application.
+void runSeconds(Alarm& alarm, FakeDesktop& desktop, int seconds);
+
+} // namespace tolvex::testing
