@@ -1,0 +1,38 @@
+#pragma once
+
+#include "field.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace tolvex::qt {
+
+// An edit field bound both ways to a text field of the alarm. Typing and pasting are limited
+// to the field's maximum length; a text the alarm assigns is shown whole, however long.
+class FieldEdit final : public QLineEdit {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FieldEdit)
+
+public:
+    FieldEdit(TextField& field, QWidget* parent);
+
+private:
+    TextField& field_;
+};
+
+// A check box bound both ways to a check mark of the alarm.
+class FieldCheckBox final : public QCheckBox {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FieldCheckBox)
+
+public:
+    FieldCheckBox(const QString& text, CheckField& field, QWidget* parent);
+};
+
+// Keeps a widget's enabled state in step with the alarm's.
+void bindEnabled(QWidget* widget, EnabledState& enabled);
+
+QString toQString(const std::string& text);
+std::string toStdString(const QString& text);
+
+} // namespace tolvex::qt

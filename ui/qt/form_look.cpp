@@ -1,0 +1,78 @@
+#include "form_look.h"
+
+#include <QWidget>
+
+namespace tolvex::qt {
+namespace {
+
+const QColor navy{0x00, 0x00, 0x80};
+
+// "MS Sans Serif" 8 pt is 11 pixels high at 96 dpi. Where it is missing (any Linux desktop), a
+// narrow sans takes its place: at that size the common ones (DejaVu Sans, Liberation Sans) are
+// too wide for the check boxes and labels of this small window.
+QFont formFont(bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow"),
+                      QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")});
+    font.setPixelSize(11);
+    font.setBold(bold);
+    return font;
+}
+
+void setNavyText(QWidget* widget, bool bold)
+{
+    widget->setFont(formFont(bold));
+    QPalette palette = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText, navy);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+void applyFormLook(QWidget* form)
+{
+    form->setFont(formFont(true));
+    QPalette palette = form->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Window, palette.color(group, QPalette::Button));
+    form->setPalette(palette);
+    form->setAutoFillBackground(true);
+}
+
+void applyLabelLook(QWidget* label)
+{
+    setNavyText(label, false);
+}
+
+void applyPanelLook(QWidget* panel)
+{
+    setNavyText(panel, true);
+}
+
+QIcon folderIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/tolvex/folder.png"), QSize(16, 16), QIcon::Normal);
+    icon.addFile(QStringLiteral(":/tolvex/folder-disabled.png"), QSize(16, 16), QIcon::Disabled);
+    return icon;
+}
+
+QIcon trayIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/tolvex/tolvex-16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/tolvex/tolvex-32.png"), QSize(32, 32));
+    return icon;
+}
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/tolvex/tolvex-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace tolvex::qt

@@ -1,0 +1,50 @@
+#include "message_boxes.h"
+
+#include "texts.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace tolvex::qt {
+namespace {
+
+// Message boxes stay above the window, which is itself always on top, and show the user's
+// text as it stands, never as markup.
+void prepare(QMessageBox& box, const char* caption, QMessageBox::Icon icon, const QString& text)
+{
+    box.setWindowTitle(QString::fromUtf8(caption));
+    box.setIcon(icon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+}
+
+void showWithOk(QWidget* owner, const char* caption, QMessageBox::Icon icon, const QString& text)
+{
+    QMessageBox box(owner);
+    prepare(box, caption, icon, text);
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+} // namespace
+
+void showPlainMessage(const QString& text)
+{
+    showWithOk(nullptr, texts::applicationTitle, QMessageBox::NoIcon, text);
+}
+
+void showAlarmMessage(QWidget* owner, const QString& text)
+{
+    showWithOk(owner, texts::alarmCaption, QMessageBox::Information, text);
+}
+
+bool askSwitchOff(QWidget* owner)
+{
+    QMessageBox box(owner);
+    prepare(box, texts::alarmCaption, QMessageBox::NoIcon, QString::fromUtf8(texts::switchOffQuestion));
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace tolvex::qt
