@@ -1,0 +1,74 @@
+#include "field_widgets.h"
+#include "modal_box.h"
+#include "panel_button.h"
+#include "tform1.h"
+#include "test_main.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using tolvex::qt::TForm1;
+using tolvex::testing::answerBox;
+using tolvex::testing::runEventLoopUntilExit;
+using tolvex::testing::SeenBox;
+
+Q_DECLARE_METATYPE(std::function<void(TForm1*)>)
+
+class ClosingTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void everyRoadEndsTheApplication_data()
+    {
+        QTest::addColumn<std::function<void(TForm1*)>>("road");
+        QTest::newRow("Esc") << std::function<void(TForm1*)>(
+            [](TForm1* f) { QTest::keyClick(f->Edit_Mes, Qt::Key_Escape); });
+        QTest::newRow("Отмена") << std::function<void(TForm1*)>(
+            [](TForm1* f) { QTest::mouseClick(f->Pan_Cancel, Qt::LeftButton); });
+        QTest::newRow("close box") << std::function<void(TForm1*)>([](TForm1* f) { f->close(); });
+        // The shown minute fires at the first tick; dismissing the message ends the sequence.
+        QTest::newRow("end of firing") << std::function<void(TForm1*)>([](TForm1* f) {
+            answerBox("OK", nullptr, QStringLiteral("Время истекло !"));
+            QTest::keyClick(f->Edit_H, Qt::Key_Return);
+        });
+    }
+
+    void everyRoadEndsTheApplication()
+    {
+        QFETCH(std::function<void(TForm1*)>, road);
+        QTimer::singleShot(0, form.get(), [&] { road(form.get()); });
+        QCOMPARE(runEventLoopUntilExit(), 0);
+        QVERIFY(!form->isVisible());
+    }
+
+    void theAlarmMessageIsCaptionedAlarmWithAnInformationIcon()
+    {
+        form->alarm().Edit_Mes.setText("Пора!");
+        SeenBox seen;
+        answerBox("OK", &seen);
+        QTimer::singleShot(0, form.get(), [&] { QTest::keyClick(form->Edit_H, Qt::Key_Return); });
+        QCOMPARE(runEventLoopUntilExit(), 0);
+        QCOMPARE(seen.caption, QStringLiteral("Alarm"));
+        QCOMPARE(seen.text, QStringLiteral("Пора!"));
+        QCOMPARE(seen.buttons, QStringList{"OK"});
+        QVERIFY(seen.hasIcon);
+    }
+};
+
+TOLVEX_WIDGET_TEST_MAIN(ClosingTest)
+#include "closing_test.moc"

@@ -1,0 +1,134 @@
+#include "field_widgets.h"
+#include "tform1.h"
+#include "test_main.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+using tolvex::qt::TForm1;
+
+namespace {
+
+// Acts on the file dialog as soon as it is open.
+void whenDialogOpens(std::function<void(QFileDialog*)> act)
+{
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act(dialog);
+    });
+    poll->start(10);
+}
+
+} // namespace
+
+class FileChooserTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTest::mouseClick(form->CBox_File, Qt::LeftButton);
+        QVERIFY(form->SBut->isEnabled());
+    }
+    void cleanup() { form.reset(); }
+
+    void startsInTheHomeFolderWithTheFiltersAndTheFirstSelected()
+    {
+        QFileDialog* dialog = form->OpenDialog1;
+        QCOMPARE(QDir(dialog->directory()), QDir::home());
+        QVERIFY(!dialog->testOption(QFileDialog::ReadOnly));
+        QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
+
+        QStringList shown;
+        whenDialogOpens([&shown](QFileDialog* open) {
+            auto* types = open->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            for (int i = 0; types && i < types->count(); ++i)
+                shown << types->itemText(i);
+            shown << QString::number(types ? types->currentIndex() : -1);
+            open->reject();
+        });
+        form->SButClick();
+        QCOMPARE(shown, (QStringList{"Исполняемые файлы (*.exe;*.com)", "Файлы Microsoft Office (*.doc;*.xls;*.ppt)",
+                                     "Web-страницы (*.htm, *.html)", "Текстовые файлы (*.txt;*.diz;*.nfo)",
+                                     "Все файлы (*.*)", "0"}));
+    }
+
+    void theWebFilterShowsBothKindsOfPage()
+    {
+        QTemporaryDir folder;
+        for (const char* name : {"a.htm", "b.html", "c.txt"}) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QStringList listed;
+        whenDialogOpens([&](QFileDialog* open) {
+            open->setDirectory(folder.path());
+            open->selectNameFilter(open->nameFilters().at(2));
+            auto* view = open->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+            // The folder is read in the background; the dialog must be closed whatever comes of it.
+            const QDeadlineTimer deadline(3000);
+            while (view->model()->rowCount(view->rootIndex()) < 2 && !deadline.hasExpired())
+                QTest::qWait(20);
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+                listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
+            open->reject();
+        });
+        form->SButClick();
+        listed.sort();
+        QCOMPARE(listed, (QStringList{"a.htm", "b.html"}));
+    }
+
+    void aConfirmedFileSetsItsFullPathWhole()
+    {
+        QTemporaryDir folder;
+        const QString deep = folder.filePath(QString(100, QLatin1Char('d')));
+        QVERIFY(QDir().mkpath(deep));
+        const QString path = deep + QStringLiteral("/будильник-с-очень-длинным-именем.sh");
+        QVERIFY(path.size() > 128);
+
+        whenDialogOpens([&](QFileDialog* open) {
+            // As a user would: the whole path typed as the file's name, then "Открыть".
+            open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+            QMetaObject::invokeMethod(open, &QDialog::accept);
+            if (open->isVisible())
+                open->reject();
+        });
+        form->SButClick();
+        QCOMPARE(form->Edit_File->text(), path);
+        QCOMPARE(tolvex::qt::toQString(form->alarm().Edit_File.text()), path);
+    }
+
+    void cancellingChangesNothing()
+    {
+        form->alarm().Edit_File.setText("/tmp/kept");
+        whenDialogOpens([](QFileDialog* open) { open->reject(); });
+        QTest::mouseClick(form->SBut, Qt::LeftButton);
+        QCOMPARE(form->Edit_File->text(), QStringLiteral("/tmp/kept"));
+    }
+};
+
+TOLVEX_WIDGET_TEST_MAIN(FileChooserTest)
+#include "file_chooser_test.moc"

@@ -1,0 +1,186 @@
+#include "field_widgets.h"
+#include "panel_button.h"
+#include "repeat_label.h"
+#include "tform1.h"
+#include "test_main.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <memory>
+
+using tolvex::qt::TForm1;
+
+namespace {
+
+QString textOf(const QWidget* widget)
+{
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->text();
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (auto* box = qobject_cast<const QCheckBox*>(widget))
+        return box->text();
+    return {};
+}
+
+const QColor navy{0, 0, 128};
+
+} // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+
+    QWidget* control(const QString& name)
+    {
+        const QHash<QString, QWidget*> controls{
+            {"Edit_H", form->Edit_H},       {"Lab_H", form->Lab_H},           {"Edit_M", form->Edit_M},
+            {"Lab_M", form->Lab_M},         {"CBox_Mess", form->CBox_Mess},   {"Edit_Mes", form->Edit_Mes},
+            {"CBox_File", form->CBox_File}, {"SBut", form->SBut},             {"Edit_File", form->Edit_File},
+            {"CBox_Repeat", form->CBox_Repeat}, {"Lab_Repeat", form->Lab_Repeat}, {"Edit_RM", form->Edit_RM},
+            {"Edit_RK", form->Edit_RK},     {"Pan_Start", form->Pan_Start},   {"Pan_Cancel", form->Pan_Cancel}};
+        return controls.value(name);
+    }
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        // The defaults, as the layout has them before the first fill from the clock.
+        form->alarm().Edit_H.setText("12");
+        form->alarm().Edit_M.setText("00");
+    }
+    void cleanup() { form.reset(); }
+
+    void window()
+    {
+        QCOMPARE(form->size(), QSize(144, 210));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        const auto flags = form->windowFlags();
+        QVERIFY(flags & Qt::WindowStaysOnTopHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Звонок в 12:00"));
+        QCOMPARE(form->palette().color(QPalette::Window), form->palette().color(QPalette::Button));
+        QVERIFY(form->font().bold());
+        QCOMPARE(form->font().pixelSize(), 11);
+        QCOMPARE(form->frameGeometry().center(), QGuiApplication::primaryScreen()->geometry().center());
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("hint");
+
+        QTest::newRow("Edit_H") << QRect(8, 8, 25, 17) << "12" << true << "";
+        QTest::newRow("Lab_H") << QRect(40, 8, 20, 17) << "час." << true << "";
+        QTest::newRow("Edit_M") << QRect(72, 8, 25, 17) << "00" << true << "";
+        QTest::newRow("Lab_M") << QRect(104, 8, 23, 17) << "мин." << true << "";
+        QTest::newRow("CBox_Mess") << QRect(8, 32, 128, 17) << "Показать сообщение" << true << "";
+        QTest::newRow("Edit_Mes") << QRect(8, 56, 128, 21) << "Время истекло !" << true << "";
+        QTest::newRow("CBox_File") << QRect(8, 84, 97, 17) << "Открыть файл" << true << "";
+        QTest::newRow("SBut") << QRect(112, 84, 25, 17) << "" << false << "Выбрать файл для запуска";
+        QTest::newRow("Edit_File") << QRect(8, 108, 128, 21) << "c:\\" << false << "";
+        QTest::newRow("CBox_Repeat") << QRect(8, 136, 128, 17) << "Повторять действия" << true << "";
+        QTest::newRow("Lab_Repeat") << QRect(8, 160, 128, 17) << "через           мин.        раз" << false << "";
+        QTest::newRow("Edit_RM") << QRect(42, 160, 24, 17) << "5" << false << "";
+        QTest::newRow("Edit_RK") << QRect(97, 160, 16, 17) << "1" << false << "";
+        QTest::newRow("Pan_Start") << QRect(8, 184, 60, 18) << "Запуск" << true << "Запустить будильник";
+        QTest::newRow("Pan_Cancel") << QRect(76, 184, 60, 18) << "Отмена" << true << "Выйти из программы";
+    }
+
+    void controls()
+    {
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(bool, enabled);
+        QFETCH(QString, hint);
+        const QWidget* widget = control(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(textOf(widget), text);
+        QCOMPARE(widget->isEnabled(), enabled);
+        QCOMPARE(widget->toolTip(), hint);
+    }
+
+    void fonts()
+    {
+        for (QWidget* w : {control("Lab_H"), control("Lab_M"), control("Lab_Repeat"), control("CBox_Mess"),
+                           control("CBox_File"), control("CBox_Repeat")}) {
+            QVERIFY2(!w->font().bold(), qPrintable(textOf(w)));
+            QCOMPARE(w->palette().color(QPalette::Active, QPalette::WindowText), navy);
+        }
+        for (QWidget* w : {control("Pan_Start"), control("Pan_Cancel")}) {
+            QVERIFY(w->font().bold());
+            QCOMPARE(w->palette().color(QPalette::Active, QPalette::WindowText), navy);
+            QCOMPARE(static_cast<QLabel*>(w)->alignment(), Qt::AlignCenter);
+            QCOMPARE(static_cast<tolvex::qt::PanelButton*>(w)->bevelOuter(), tolvex::qt::PanelButton::Bevel::Raised);
+        }
+        for (QWidget* w : {control("Edit_H"), control("Edit_Mes"), control("Edit_RK")})
+            QVERIFY(w->font().bold());
+    }
+
+    void everyTextFitsItsBox()
+    {
+        for (QWidget* w : {control("Lab_H"), control("Lab_M"), control("CBox_Mess"), control("CBox_File"),
+                           control("CBox_Repeat"), control("Pan_Start"), control("Pan_Cancel")}) {
+            QVERIFY2(w->sizeHint().width() <= w->width(), qPrintable(textOf(w)));
+            QVERIFY2(QFontMetrics(w->font()).height() <= w->height(), qPrintable(textOf(w)));
+        }
+        // The repeat row's words each fit the gap the fields leave them.
+        const QFontMetrics metrics(form->Lab_Repeat->font());
+        const int row = form->Lab_Repeat->x();
+        const QStringList words{"через", "мин.", "раз"};
+        const int gaps[] = {form->Edit_RM->x() - row, form->Edit_RK->x() - form->Edit_RM->geometry().right() - 1,
+                            form->Lab_Repeat->geometry().right() - form->Edit_RK->geometry().right()};
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(metrics.horizontalAdvance(words[i]) <= gaps[i], qPrintable(words[i]));
+        // The fields lie over the label, not under it.
+        QVERIFY(form->children().indexOf(form->Lab_Repeat) < form->children().indexOf(form->Edit_RM));
+    }
+
+    void tabOrder()
+    {
+        // Every control enabled, so that each takes its turn.
+        form->CBox_File->click();
+        form->CBox_Repeat->click();
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        const QList<QWidget*> expected{form->Edit_H,    form->Edit_M,    form->CBox_Mess,
+                                       form->Edit_Mes,  form->CBox_File, form->Edit_File,
+                                       form->CBox_Repeat, form->Edit_RM, form->Edit_RK, form->Edit_H};
+        form->Edit_H->setFocus();
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), expected[i]);
+        }
+        for (QWidget* w : {static_cast<QWidget*>(form->SBut), static_cast<QWidget*>(form->Pan_Start),
+                           static_cast<QWidget*>(form->Pan_Cancel)})
+            QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+    }
+
+    void folderButtonIsFlatWithAGreyedPictureWhileDisabled()
+    {
+        QVERIFY(form->SBut->autoRaise());
+        const QImage normal = form->SBut->icon().pixmap(16, QIcon::Normal).toImage();
+        const QImage disabled = form->SBut->icon().pixmap(16, QIcon::Disabled).toImage();
+        QVERIFY(normal != disabled);
+        const QColor middle = normal.pixelColor(8, 10);
+        QVERIFY2(middle.red() > 200 && middle.green() > 150 && middle.blue() < 120, "the folder is yellow");
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                QVERIFY(disabled.pixelColor(x, y).alpha() == 0 || disabled.pixelColor(x, y).hslSaturation() < 10);
+    }
+};
+
+TOLVEX_WIDGET_TEST_MAIN(LayoutTest)
+#include "layout_test.moc"
