@@ -1,3 +1,4 @@
+#include "current_minute.h"
 #include "field_widgets.h"
 #include "modal_box.h"
 #include "panel_button.h"
@@ -41,8 +42,9 @@ private slots:
         QTest::newRow("Отмена") << std::function<void(TForm1*)>(
             [](TForm1* f) { QTest::mouseClick(f->Pan_Cancel, Qt::LeftButton); });
         QTest::newRow("close box") << std::function<void(TForm1*)>([](TForm1* f) { f->close(); });
-        // The shown minute fires at the first tick; dismissing the message ends the sequence.
+        // The current minute fires at the first tick; dismissing the message ends the sequence.
         QTest::newRow("end of firing") << std::function<void(TForm1*)>([](TForm1* f) {
+            tolvex::testing::setAlarmToTheCurrentMinute(*f);
             answerBox("OK", nullptr, QStringLiteral("Время истекло !"));
             QTest::keyClick(f->Edit_H, Qt::Key_Return);
         });
@@ -59,6 +61,7 @@ private slots:
     void theAlarmMessageIsCaptionedAlarmWithAnInformationIcon()
     {
         form->alarm().Edit_Mes.setText("Пора!");
+        tolvex::testing::setAlarmToTheCurrentMinute(*form);
         SeenBox seen;
         answerBox("OK", &seen);
         QTimer::singleShot(0, form.get(), [&] { QTest::keyClick(form->Edit_H, Qt::Key_Return); });

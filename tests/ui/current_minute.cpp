@@ -1,0 +1,19 @@
+#include "current_minute.h"
+
+#include "tform1.h"
+
+#include <QTest>
+#include <QTime>
+
+namespace tolvex::testing {
+
+void setAlarmToTheCurrentMinute(qt::TForm1& form)
+{
+    if (QTime::currentTime().second() >= 58)
+        QTest::qWait(2500);
+    const QTime now = QTime::currentTime();
+    form.alarm().Edit_H.setText(std::to_string(now.hour()));
+    form.alarm().Edit_M.setText(std::to_string(now.minute()));
+}
+
+} // namespace tolvex::testing

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tolvex::qt {
+class TForm1;
+}
+
+namespace tolvex::testing {
+
+// Sets the alarm to the current minute, so that arming it fires at the first tick. Too close to
+// the end of a minute, it first waits for the next one, lest arming fall a minute later.
+void setAlarmToTheCurrentMinute(qt::TForm1& form);
+
+} // namespace tolvex::testing
