@@ -85,7 +85,7 @@ private slots:
         SeenBox seen;
         answerBox("Нет", &seen);
         click(reason);
-        QCOMPARE(seen.caption, QStringLiteral("Alarm"));
+        QTRY_COMPARE(seen.caption, QStringLiteral("Alarm"));
         QCOMPARE(seen.text, QStringLiteral("Отключить Звонок?"));
         QCOMPARE(seen.buttons, (QStringList{"Да", "Нет"}));
         QVERIFY(!seen.hasIcon);
@@ -122,7 +122,8 @@ private slots:
             openWhileAsking = openMessageBoxes();
         });
         click(QSystemTrayIcon::Trigger);
-        QCOMPARE(openWhileAsking, 1);
+        QTRY_COMPARE(openWhileAsking, 1);
+        QVERIFY(armed());
     }
 
     // The question is modal but the timers go on: the alarm rings and shows its message over it.

@@ -147,10 +147,15 @@ void TForm1::connectControls()
     connect(SBut, &QToolButton::clicked, this, &TForm1::SButClick);
     connect(Timer1, &SecondTimer::timeout, this, [this] { alarm_.Timer1Timer(); });
     connect(Timer2, &SecondTimer::timeout, this, [this] { alarm_.Timer2Timer(); });
-    connect(RxTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context)
-            RxTrayIcon1Click();
-    });
+    // Queued: the question must not run inside the tray icon's own mouse handling, since a Yes
+    // removes that icon.
+    connect(
+        RxTrayIcon1, &QSystemTrayIcon::activated, this,
+        [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context)
+                RxTrayIcon1Click();
+        },
+        Qt::QueuedConnection);
 
     // The window sees every key before the focused control.
     for (QWidget* child : findChildren<QWidget*>())

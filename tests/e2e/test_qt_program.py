@@ -1,0 +1,212 @@
+"""The real program on a real X desktop with a notification area, driven by keys and clicks."""
+
+import os
+import stat
+import subprocess
+import tempfile
+import time
+import unittest
+
+import accessibility as a11y
+from desktop import Desktop, wait_until
+
+BINARY = os.environ["TOLVEX_BINARY"]
+FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+
+desktop = None
+
+
+def setUpModule():
+    global desktop
+    desktop = Desktop(with_tray=True)
+    desktop.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+
+
+def tearDownModule():
+    desktop.stop()
+
+
+class Program:
+    """One run of the program, its clock faked from `fake_time` if given."""
+
+    def __init__(self, fake_time=None):
+        env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        if fake_time:
+            env.update(LD_PRELOAD=FAKETIME, FAKETIME=fake_time, FAKETIME_NO_CACHE="1")
+        self.process = subprocess.Popen([BINARY], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.pid = self.process.pid
+        self.window = wait_until(lambda: desktop.viewable_windows(self.pid, "^Звонок в "), what="the window")[0]
+        wait_until(lambda: desktop.focused_window() == self.window, what="the window's focus")
+        wait_until(lambda: a11y.find_all(self.pid, "text"), what="the accessibility tree")
+
+    def window_shown(self):
+        return desktop.window_info(self.window)["viewable"]
+
+    def title(self):
+        return desktop.window_name(self.window)
+
+    def running(self):
+        return self.process.poll() is None
+
+    def wait_for_exit(self, timeout=10):
+        wait_until(lambda: not self.running(), timeout=timeout, what="the program to end")
+        return self.process.returncode
+
+    def message_box(self, caption, text=None, timeout=10):
+        def find():
+            for box in a11y.message_boxes(self.pid):
+                if box[0] == caption and (text is None or box[1] == text):
+                    return box
+            return None
+        return wait_until(find, timeout=timeout, what=f'the message box "{caption}"')
+
+    def press(self, button):
+        x, y = a11y.centre(button)
+        desktop.click_at(x, y)
+
+    def field_texts(self):
+        return [a11y.text_of(node) for node in a11y.find_all(self.pid, "text")]
+
+    def check_box(self, name):
+        return a11y.find_all(self.pid, "check box", name)[0]
+
+    def set_alarm_time(self, hour, minute):
+        """From the hour field: select it whole, type the hour, tab to the minute and type it."""
+        desktop.keys("ctrl+a")
+        desktop.type(hour)
+        desktop.keys("Tab")
+        desktop.type(minute)
+
+    def kill(self):
+        if self.running():
+            self.process.kill()
+            self.process.wait()
+
+
+def executable_script(folder, body):
+    path = os.path.join(folder, "wake.sh")
+    with open(path, "w") as script:
+        script.write("#!/bin/sh\n" + body + "\n")
+    os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
+    return path
+
+
+class QtProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.program = None
+        self.folder = tempfile.TemporaryDirectory()
+
+    def tearDown(self):
+        if self.program:
+            self.program.kill()
+        self.folder.cleanup()
+
+    def start(self, fake_time=None):
+        self.program = Program(fake_time)
+        return self.program
+
+    def test_title_shows_the_current_time_and_a_rejected_hour_is_reset(self):
+        before = time.strftime("%H:%M")
+        program = self.start()
+        after = time.strftime("%H:%M")
+        self.assertIn(program.title(), {"Звонок в " + before, "Звонок в " + after})
+        minute = program.title()[-2:]
+
+        desktop.keys("ctrl+a")
+        desktop.type("24")
+        wait_until(lambda: program.title() == "Звонок в 12:" + minute, what="the caption to show hour 12")
+        self.assertEqual(program.field_texts()[0], "12")
+
+    def test_esc_ends_the_program_at_once(self):
+        program = self.start()
+        desktop.keys("Escape")
+        self.assertEqual(program.wait_for_exit(timeout=3), 0)
+
+    def test_enter_without_an_action_refuses_and_keeps_the_window(self):
+        program = self.start()
+        desktop.keys("Tab", "Tab", "space")
+        wait_until(lambda: not a11y.is_checked(program.check_box("Показать сообщение")), what="the check box to clear")
+        desktop.keys("Return")
+
+        caption, text, buttons = program.message_box("Tolvex  ver 1.2")
+        self.assertEqual(text, "Выбери действие по истечении времени.")
+        self.assertEqual(list(buttons), ["OK"])
+        program.press(buttons["OK"])
+        wait_until(lambda: not a11y.message_boxes(program.pid), what="the box to close")
+        self.assertTrue(program.running())
+        self.assertTrue(program.window_shown())
+
+    def test_arming_docks_an_icon_whose_question_switches_the_alarm_off(self):
+        program = self.start(fake_time="@2026-01-01 09:30:00")
+        program.set_alarm_time("11", "45")
+        desktop.keys("Return")
+
+        wait_until(lambda: not program.window_shown(), what="the window to hide")
+        icon = wait_until(lambda: desktop.tray_icons(program.pid), what="the tray icon")[0]
+
+        desktop.click_window(icon, 5, 5, button=1)
+        caption, text, buttons = program.message_box("Alarm", "Отключить Звонок?")
+        self.assertEqual(sorted(buttons), ["Да", "Нет"])
+        program.press(buttons["Нет"])
+        wait_until(lambda: not a11y.message_boxes(program.pid), what="the question to close")
+        self.assertTrue(program.running())
+
+        desktop.click_window(icon, 5, 5, button=3)
+        caption, text, buttons = program.message_box("Alarm", "Отключить Звонок?")
+        program.press(buttons["Да"])
+        self.assertEqual(program.wait_for_exit(), 0)
+        self.assertIsNone(desktop.window_info(icon))
+
+    def test_the_alarm_shows_the_users_message_and_ends_when_dismissed(self):
+        program = self.start(fake_time="@2026-01-01 11:59:57")
+        program.set_alarm_time("12", "00")
+        desktop.keys("Tab", "Tab")  # the message check box, then its text, selected whole
+        desktop.type("Проснись!")
+        desktop.keys("Return")
+
+        caption, text, buttons = program.message_box("Alarm", timeout=15)
+        self.assertEqual(text, "Проснись!")
+        program.press(buttons["OK"])
+        self.assertEqual(program.wait_for_exit(), 0)
+
+    def test_the_alarm_runs_the_chosen_program(self):
+        marker = os.path.join(self.folder.name, "ran")
+        script = executable_script(self.folder.name, f"touch '{marker}'")
+        program = self.start(fake_time="@2026-01-01 11:59:57")
+        program.set_alarm_time("12", "00")
+        desktop.keys("Tab", "space", "Tab", "Tab", "space", "Tab")  # no message; open a file; its path
+        desktop.type(script)
+        desktop.keys("Return")
+
+        wait_until(lambda: os.path.exists(marker), timeout=15, what="the script to run")
+        self.assertEqual(program.wait_for_exit(), 0)
+
+    def test_a_repeat_fires_again_five_minutes_later_then_ends(self):
+        marker = os.path.join(self.folder.name, "firings")
+        script = executable_script(self.folder.name, f"echo fired >> '{marker}'")
+
+        def firings():
+            if not os.path.exists(marker):
+                return 0
+            with open(marker) as lines:
+                return lines.read().count("fired")
+
+        # Sixty times faster: a faked minute passes in a real second.
+        program = self.start(fake_time="@2026-01-01 11:45:00 x60")
+        program.set_alarm_time("12", "00")
+        desktop.keys("Tab", "space", "Tab", "Tab", "space", "Tab")
+        desktop.type(script)
+        desktop.keys("Tab", "space", "Return")  # repeat, with the default interval 5 and count 1
+
+        wait_until(lambda: firings() == 1, timeout=30, what="the first firing")
+        first = time.monotonic()
+        wait_until(lambda: firings() == 2, timeout=15, what="the second firing")
+        apart = time.monotonic() - first
+        self.assertEqual(program.wait_for_exit(), 0)
+        self.assertEqual(firings(), 2)
+        self.assertGreater(apart, 4.0)  # five faked minutes, about five real seconds
+        self.assertLess(apart, 7.0)
+
+
+if __name__ == "__main__":
+    unittest.main()
