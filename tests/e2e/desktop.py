@@ -26,13 +26,29 @@ class Desktop:
     def __init__(self, with_tray=True):
         self.processes = []
         self.env = dict(os.environ)
-        self._start_x_server()
-        self.start(["openbox"], name="openbox")
-        wait_until(self._window_manager_running, what="openbox")
-        if with_tray:
-            self.start(["trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
-                        "--height", "24", "--transparent", "false", "--SetDockType", "true"], name="trayer")
-            self.tray = wait_until(self._tray_panel, what="trayer")
+        try:
+            self._start_x_server()
+            self.start(["openbox"])
+            wait_until(self._window_manager_running, what="openbox")
+            if with_tray:
+                self.tray = self._start_tray()
+        except BaseException:
+            self.stop()
+            raise
+
+    def _start_tray(self, attempts=3):
+        """trayer, once its panel shows; on a loaded machine it now and then never maps, so a
+        stuck one is replaced."""
+        for attempt in range(attempts):
+            trayer = self.start(["trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
+                                 "--height", "24", "--transparent", "false", "--SetDockType", "true"])
+            try:
+                return wait_until(self._tray_panel, timeout=10, what="trayer's panel")
+            except AssertionError:
+                trayer.kill()
+                trayer.wait()
+                if attempt + 1 == attempts:
+                    raise
 
     def _tray_panel(self):
         shown = [w for w in self.search("--class", "trayer") if (self.window_info(w) or {}).get("viewable")]
@@ -54,7 +70,7 @@ class Desktop:
     def _window_manager_running(self):
         return "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
 
-    def start(self, command, name=None, env=None, **kwargs):
+    def start(self, command, env=None, **kwargs):
         process = subprocess.Popen(command, env=env or self.env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL, **kwargs)
         self.processes.append(process)
