@@ -23,11 +23,11 @@ public:
 
     const T& value() const { return value_; }
 
-    void set(T value)
+    void set(const T& value)
     {
         if (value == value_)
             return;
-        value_ = std::move(value);
+        value_ = value;
         notify(views_);
         if (rule_)
             rule_();
@@ -66,13 +66,13 @@ public:
     EnabledState enabled;
 
     const std::string& text() const { return value(); }
-    void setText(std::string text) { set(std::move(text)); }
+    void setText(const std::string& text) { set(text); }
     std::size_t maxLength() const { return maxLength_; }
 
     // Assigns the text, then selects all of it so that the next keystroke replaces it.
-    void reset(std::string text)
+    void reset(const std::string& text)
     {
-        set(std::move(text));
+        set(text);
         notify(selectAllViews_);
     }
     void watchSelectAll(std::function<void()> view) { selectAllViews_.push_back(std::move(view)); }
