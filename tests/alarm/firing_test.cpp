@@ -208,6 +208,28 @@ TEST_F(Firing, RingerBeepsEachSecondOnlyWhileTheMomentHasPassed)
     EXPECT_EQ(count("beep"), 0);
 }
 
+TEST_F(Firing, AClockThatJumpsPastTheMomentFiresAtTheNextTick)
+{
+    armAt("8", "00", at(7, 0));
+    runSeconds(alarm, desktop, 1);
+    EXPECT_TRUE(desktop.calls.empty());
+
+    desktop.clock = at(9, 30, 0, 500); // as after a resume from suspend
+    runSeconds(alarm, desktop, 1);
+    EXPECT_EQ(count("alarm message: Время истекло !"), 1);
+}
+
+TEST_F(Firing, AClockSetBackDoesNotFireEarly)
+{
+    armAt("8", "00", at(7, 59, 59));
+    desktop.clock = at(7, 0); // corrected back by an hour before the moment came
+    runSeconds(alarm, desktop, 59 * 60 + 59);
+    EXPECT_TRUE(desktop.calls.empty());
+    runSeconds(alarm, desktop, 2);
+    EXPECT_EQ(count("alarm message: Время истекло !"), 1);
+    EXPECT_EQ(desktop.clock, at(8, 0, 1));
+}
+
 TEST_F(Firing, SwitchedOffWhileTheMessageIsOpenRunsNothingMore)
 {
     choose(true, true, true);

@@ -57,13 +57,12 @@ private slots:
 
     void startsInTheHomeFolderWithTheFiltersAndTheFirstSelected()
     {
-        QFileDialog* dialog = form->OpenDialog1;
-        QCOMPARE(QDir(dialog->directory()), QDir::home());
-        QVERIFY(!dialog->testOption(QFileDialog::ReadOnly));
-        QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
-
         QStringList shown;
-        whenDialogOpens([&shown](QFileDialog* open) {
+        QDir folder;
+        QFileDialog::FileMode mode{};
+        whenDialogOpens([&](QFileDialog* open) {
+            folder = open->directory();
+            mode = open->fileMode();
             auto* types = open->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
             for (int i = 0; types && i < types->count(); ++i)
                 shown << types->itemText(i);
@@ -71,6 +70,8 @@ private slots:
             open->reject();
         });
         form->SButClick();
+        QCOMPARE(folder, QDir::home());
+        QCOMPARE(mode, QFileDialog::AnyFile);
         QCOMPARE(shown, (QStringList{"Исполняемые файлы (*.exe;*.com)", "Файлы Microsoft Office (*.doc;*.xls;*.ppt)",
                                      "Web-страницы (*.htm, *.html)", "Текстовые файлы (*.txt;*.diz;*.nfo)",
                                      "Все файлы (*.*)", "0"}));

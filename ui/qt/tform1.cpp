@@ -122,7 +122,6 @@ void TForm1::buildControls()
 
     Timer1 = new SecondTimer(this);
     Timer2 = new SecondTimer(this);
-    OpenDialog1 = createOpenDialog(this);
 
     RxTrayIcon1 = new QSystemTrayIcon(trayIcon(), this);
 
@@ -207,6 +206,9 @@ void TForm1::Pan_CancelClick()
 
 void TForm1::SButClick()
 {
+    // Built on first use: a file dialog costs more to build than the rest of the window.
+    if (!OpenDialog1)
+        OpenDialog1 = createOpenDialog(this);
     if (const auto path = chooseFile(OpenDialog1))
         alarm_.Edit_File.setText(toStdString(*path));
 }

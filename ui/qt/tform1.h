@@ -47,7 +47,7 @@ public:
     PanelButton* Pan_Cancel;
     SecondTimer* Timer1;
     SecondTimer* Timer2;
-    QFileDialog* OpenDialog1;
+    QFileDialog* OpenDialog1 = nullptr;
     QSystemTrayIcon* RxTrayIcon1;
 
     void Pan_StartMouseDown(PanelButton* sender);
