@@ -22,10 +22,10 @@ std::optional<int> readPart(std::string_view part, int upperBound)
     return value;
 }
 
-std::string twoDigits(long value)
+std::string twoDigits(int value)
 {
     std::array<char, 8> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%02ld", value);
+    std::snprintf(buffer.data(), buffer.size(), "%02d", value);
     return buffer.data();
 }
 
@@ -56,12 +56,12 @@ std::optional<std::chrono::milliseconds> parseTimeOfDay(std::string_view text)
 
 std::string twoDigitHour(LocalTime time)
 {
-    return twoDigits(clockFace(time).hours().count());
+    return twoDigits(static_cast<int>(clockFace(time).hours().count()));
 }
 
 std::string twoDigitMinute(LocalTime time)
 {
-    return twoDigits(clockFace(time).minutes().count());
+    return twoDigits(static_cast<int>(clockFace(time).minutes().count()));
 }
 
 } // namespace tolvex

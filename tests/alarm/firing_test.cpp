@@ -43,7 +43,10 @@ protected:
         desktop.calls.clear();
     }
 
-    long count(const std::string& call) const { return std::count(desktop.calls.begin(), desktop.calls.end(), call); }
+    std::ptrdiff_t count(const std::string& call) const
+    {
+        return std::count(desktop.calls.begin(), desktop.calls.end(), call);
+    }
 };
 
 struct SequenceCase {

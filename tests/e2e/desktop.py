@@ -135,6 +135,11 @@ class Desktop:
                 icons.append(window)
         return icons
 
+    def docked_windows(self):
+        """The windows docked in trayer's panel, whoever they belong to."""
+        tree = self.x("xwininfo", "-children", "-id", str(self.tray))
+        return [int(w, 16) for w in re.findall(r"^\s+(0x[0-9a-f]+)", tree, re.M)]
+
     def focused_window(self):
         result = subprocess.run(["xdotool", "getwindowfocus"], env=self.env, capture_output=True, text=True)
         return int(result.stdout) if result.returncode == 0 and result.stdout.strip() else None

@@ -29,9 +29,16 @@ ca_context* soundContext()
 void beep()
 {
 #ifdef TOLVEX_HAVE_CANBERRA
-    if (ca_context* context = soundContext();
-        context && ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell-window-system", nullptr) == CA_SUCCESS)
-        return;
+    // Where the sound theme or the sound system is missing, every attempt fails the same slow
+    // way; after the first, the X bell alone answers, at once.
+    static bool soundWorks = true;
+    if (soundWorks) {
+        ca_context* context = soundContext();
+        soundWorks = context && ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell-window-system", nullptr) ==
+                                    CA_SUCCESS;
+        if (soundWorks)
+            return;
+    }
 #endif
     QApplication::beep();
 }

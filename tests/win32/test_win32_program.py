@@ -1,0 +1,175 @@
+"""The Windows program under Wine on a real X desktop with a notification area, driven by keys
+and clicks, and read through a small inspector that lists windows and their controls."""
+
+import os
+import re
+import subprocess
+import tempfile
+import time
+import unittest
+
+from desktop import Desktop, wait_until
+
+EXE = os.environ["TOLVEX_EXE"]
+INSPECT = os.environ["TOLVEX_INSPECT"]
+SHELL_NOTIFY = os.environ["TOLVEX_SHELL_NOTIFY"]
+OK = {"OK", "ОК"}  # Wine's Russian box says "ОК", in Cyrillic, as Russian Windows does
+
+desktop = None
+
+
+def setUpModule():
+    global desktop
+    desktop = Desktop(with_tray=True)
+    desktop.env.update(WINEPREFIX=os.environ["TOLVEX_WINEPREFIX"], WINEDEBUG="-all",
+                       WINEDLLOVERRIDES="mscoree,mshtml=", LANG="ru_RU.UTF-8", LC_ALL="ru_RU.UTF-8")
+
+
+def tearDownModule():
+    subprocess.run(["wineserver", "-k"], env=desktop.env, capture_output=True)
+    desktop.stop()
+
+
+def windows():
+    """Visible top-level windows: {"title", "class", "client", "at", "children": [...]}."""
+    # Into a file: Wine's helper processes may inherit, and hold open, any pipe given to wine.
+    with tempfile.NamedTemporaryFile(suffix=".txt") as listing:
+        subprocess.run(["wine", INSPECT, "Z:" + listing.name.replace("/", "\\")], env=desktop.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60, check=True)
+        with open(listing.name, encoding="utf-8", errors="replace") as text:
+            output = text.read()
+    found = []
+    for line in output.splitlines():
+        top = re.match(r'window (\d+) "(.*)" "(.*)" client=(\d+)x(\d+) at=(-?\d+),(-?\d+)$', line)
+        child = re.match(r'  child (\d+) "(.*)" "(.*)" enabled=(\d) checked=(\d) at=(-?\d+),(-?\d+) size=(\d+)x(\d+)$',
+                         line)
+        if top:
+            found.append({"class": top[2], "title": top[3], "client": (int(top[4]), int(top[5])), "children": []})
+        elif child and found:
+            found[-1]["children"].append({"class": child[2], "text": child[3], "enabled": child[4] == "1",
+                                          "checked": child[5] == "1",
+                                          "centre": (int(child[6]) + int(child[8]) // 2,
+                                                     int(child[7]) + int(child[9]) // 2)})
+    return found
+
+
+def window_titled(title):
+    return next((w for w in windows() if w["title"] == title), None)
+
+
+def texts_of(window, control_class):
+    return [c["text"] for c in window["children"] if c["class"].lower() == control_class.lower()]
+
+
+class Program:
+    def __init__(self):
+        self.process = subprocess.Popen(["wine", EXE], env=desktop.env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        self.window = wait_until(lambda: next((w for w in windows() if w["title"].startswith("Звонок в ")), None),
+                                 timeout=60, what="the window")
+        self.x_window = wait_until(lambda: desktop.search("--onlyvisible", "--name", "^Звонок в "), what="its X window")[0]
+        wait_until(lambda: desktop.focused_window() == self.x_window, what="the window's focus")
+
+    def running(self):
+        return self.process.poll() is None
+
+    def wait_for_exit(self, timeout=15):
+        wait_until(lambda: not self.running(), timeout=timeout, what="the program to end")
+        return self.process.returncode
+
+    def message_box(self, caption, text):
+        return wait_until(lambda: next((w for w in windows() if w["title"] == caption and text in texts_of(w, "Static")),
+                                       None), timeout=15, what=f'the box "{caption}": {text}')
+
+    def press(self, box, *buttons):
+        """Clicks a button of a box. A click on a box that Wine has not yet brought to the
+        foreground only activates it, so the click is repeated while the box stays."""
+        centre = next(c["centre"] for c in box["children"] if c["text"].replace("&", "") in buttons)
+        for _ in range(3):
+            desktop.click_at(*centre)
+            try:
+                wait_until(lambda: not any(w["title"] == box["title"] for w in windows()), timeout=2,
+                           what="the box to close")
+                return
+            except AssertionError:
+                continue
+
+    def click_tray_icon(self, button):
+        subprocess.run(["wine", SHELL_NOTIFY, button], env=desktop.env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=60, check=True)
+
+    def kill(self):
+        if self.running():
+            self.process.kill()
+            self.process.wait()
+
+
+class Win32ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.program = None
+
+    def tearDown(self):
+        if self.program:
+            self.program.kill()
+        # A killed program's windows linger a moment; the next test must not take them for its own.
+        wait_until(lambda: not any(w["title"].startswith(("Звонок в ", "Alarm", "Tolvex")) for w in windows()),
+                   what="the last program's windows to go")
+
+    def start(self):
+        # Arming must fall in the minute the window was filled with.
+        if time.localtime().tm_sec >= 50:
+            time.sleep(61 - time.localtime().tm_sec)
+        self.program = Program()
+        return self.program
+
+    def test_the_window_shows_the_current_time_on_a_144_by_210_client_area(self):
+        before = time.strftime("%H:%M")
+        program = self.start()
+        after = time.strftime("%H:%M")
+        self.assertIn(program.window["title"], {"Звонок в " + before, "Звонок в " + after})
+        self.assertEqual(program.window["client"], (144, 210))
+        info = desktop.window_info(program.x_window)
+        self.assertEqual((info["width"], info["height"]), (144, 210))
+        self.assertEqual(texts_of(program.window, "Button")[:2], ["Показать сообщение", "Открыть файл"])
+
+    def test_enter_without_an_action_is_refused(self):
+        program = self.start()
+        desktop.keys("Tab", "Tab", "space", "Return")
+        box = program.message_box("Tolvex  ver 1.2", "Выбери действие по истечении времени.")
+        program.press(box, *OK)
+        wait_until(lambda: not window_titled("Tolvex  ver 1.2"), what="the box to close")
+        self.assertTrue(program.running())
+
+    def test_the_current_minute_fires_at_the_first_tick_with_the_users_message(self):
+        program = self.start()
+        desktop.keys("Tab", "Tab", "Tab")
+        desktop.type("Проснись!")
+        desktop.keys("Return")
+        box = program.message_box("Alarm", "Проснись!")
+        program.press(box, *OK)
+        self.assertEqual(program.wait_for_exit(), 0)
+
+    def test_the_tray_icon_asks_and_yes_ends_the_program(self):
+        program = self.start()
+        docked_before = set(desktop.docked_windows())
+        desktop.keys("ctrl+a")
+        desktop.type(str((time.localtime().tm_hour + 2) % 24))
+        desktop.keys("Return")
+        wait_until(lambda: not desktop.window_info(program.x_window)["viewable"], what="the window to hide")
+        icon = wait_until(lambda: sorted(set(desktop.docked_windows()) - docked_before), what="the tray icon")[0]
+
+        program.click_tray_icon("left")
+        box = program.message_box("Alarm", "Отключить Звонок?")
+        self.assertEqual(sorted(t.replace("&", "") for t in texts_of(box, "Button")), ["Да", "Нет"])
+        program.press(box, "Нет")
+        wait_until(lambda: not window_titled("Alarm"), what="the question to close")
+        self.assertTrue(program.running())
+
+        program.click_tray_icon("right")
+        program.press(program.message_box("Alarm", "Отключить Звонок?"), "Да")
+        self.assertEqual(program.wait_for_exit(), 0)
+        wait_until(lambda: icon not in desktop.docked_windows(), what="the icon to go")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,72 @@
+#include "win32_desktop.h"
+
+#include "texts.h"
+#include "text.h"
+#include "tform1.h"
+
+#include <shellapi.h>
+
+namespace tolvex::win32 {
+
+LocalTime localNow()
+{
+    using namespace std::chrono;
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    const local_days day{year{now.wYear} / month{now.wMonth} / std::chrono::day{now.wDay}};
+    return LocalTime{day} + hours{now.wHour} + minutes{now.wMinute} + seconds{now.wSecond} +
+           milliseconds{now.wMilliseconds};
+}
+
+LocalTime Win32Desktop::now()
+{
+    return localNow();
+}
+
+bool Win32Desktop::isFile(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesW(widen(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+void Win32Desktop::beep()
+{
+    MessageBeep(0);
+}
+
+void Win32Desktop::openFile(const std::string& path)
+{
+    ShellExecuteW(form_.handle(), L"open", widen(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void Win32Desktop::showMessage(const std::string& text)
+{
+    MessageBoxW(form_.handle(), widen(text).c_str(), widen(texts::applicationTitle).c_str(), MB_OK);
+}
+
+void Win32Desktop::showAlarmMessage(const std::string& text)
+{
+    MessageBoxW(form_.handle(), widen(text).c_str(), widen(texts::alarmCaption).c_str(), MB_OK | MB_ICONINFORMATION);
+}
+
+void Win32Desktop::hideWindow()
+{
+    ShowWindow(form_.handle(), SW_HIDE);
+}
+
+void Win32Desktop::activateTrayIcon()
+{
+    form_.activateTrayIcon();
+}
+
+void Win32Desktop::closeWindow()
+{
+    form_.close();
+}
+
+void Win32Desktop::setTimerEnabled(Timer timer, bool enabled)
+{
+    form_.setTimerEnabled(timer, enabled);
+}
+
+} // namespace tolvex::win32
