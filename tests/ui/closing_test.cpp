@@ -1,4 +1,4 @@
-#include "current_minute.h"
+#include "form_helpers.h"
 #include "field_widgets.h"
 #include "modal_box.h"
 #include "panel_button.h"
@@ -28,9 +28,7 @@ private slots:
     void init()
     {
         form = std::make_unique<TForm1>();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(tolvex::testing::showActive(*form));
     }
     void cleanup() { form.reset(); }
 

@@ -1,6 +1,7 @@
 #include "field_widgets.h"
 #include "panel_button.h"
 #include "repeat_label.h"
+#include "form_helpers.h"
 #include "tform1.h"
 #include "test_main.h"
 
@@ -33,9 +34,7 @@ private slots:
         form = std::make_unique<TForm1>();
         form->alarm().Edit_H.setText("12");
         form->alarm().Edit_M.setText("00");
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(tolvex::testing::showActive(*form));
     }
     void cleanup() { form.reset(); }
 

@@ -2,6 +2,7 @@
 #include "modal_box.h"
 #include "panel_button.h"
 #include "second_timer.h"
+#include "form_helpers.h"
 #include "tform1.h"
 #include "test_main.h"
 
@@ -46,9 +47,7 @@ private slots:
     void init()
     {
         form = std::make_unique<TForm1>();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(tolvex::testing::showActive(*form));
     }
     void cleanup() { form.reset(); }
 

@@ -1,6 +1,7 @@
 #include "field_widgets.h"
 #include "panel_button.h"
 #include "repeat_label.h"
+#include "form_helpers.h"
 #include "tform1.h"
 #include "test_main.h"
 
@@ -152,9 +153,7 @@ private slots:
         // Every control enabled, so that each takes its turn.
         form->CBox_File->click();
         form->CBox_Repeat->click();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(tolvex::testing::showActive(*form));
         const QList<QWidget*> expected{form->Edit_H,    form->Edit_M,    form->CBox_Mess,
                                        form->Edit_Mes,  form->CBox_File, form->Edit_File,
                                        form->CBox_Repeat, form->Edit_RM, form->Edit_RK, form->Edit_H};

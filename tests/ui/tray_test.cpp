@@ -1,4 +1,4 @@
-#include "current_minute.h"
+#include "form_helpers.h"
 #include "field_widgets.h"
 #include "modal_box.h"
 #include "second_timer.h"

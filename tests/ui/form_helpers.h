@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace tolvex::qt {
 class TForm1;
 }
@@ -9,5 +11,8 @@ namespace tolvex::testing {
 // Sets the alarm to the current minute, so that arming it fires at the first tick. Too close to
 // the end of a minute, it first waits for the next one, lest arming fall a minute later.
 void setAlarmToTheCurrentMinute(qt::TForm1& form);
+
+// Shows the window and waits until it is active, as a user's window would be; false if it never is.
+bool showActive(QWidget& window);
 
 } // namespace tolvex::testing

@@ -1,8 +1,9 @@
-#include "current_minute.h"
+#include "form_helpers.h"
 
 #include "tform1.h"
 
 #include <QTest>
+#include <QWidget>
 #include <QTime>
 
 namespace tolvex::testing {
@@ -14,6 +15,13 @@ void setAlarmToTheCurrentMinute(qt::TForm1& form)
     const QTime now = QTime::currentTime();
     form.alarm().Edit_H.setText(std::to_string(now.hour()));
     form.alarm().Edit_M.setText(std::to_string(now.minute()));
+}
+
+bool showActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
 }
 
 } // namespace tolvex::testing
