@@ -15,14 +15,14 @@ TEST(TickSchedule, NextTickFallsJustAfterTheNextWholeSecond)
         LocalTime now;
         milliseconds delay;
     };
-    for (const auto& [now, delay] : {Case{at(8, 0, 0, 0), 1005ms}, Case{at(8, 0, 0, 5), 1000ms},
-                                     Case{at(8, 0, 0, 500), 505ms}, Case{at(8, 0, 0, 899), 106ms},
+    for (const auto& [now, delay] : {Case{at(8, 0, 0, 0), 1002ms}, Case{at(8, 0, 0, 2), 1000ms},
+                                     Case{at(8, 0, 0, 500), 502ms}, Case{at(8, 0, 0, 899), 103ms},
                                      // Just before a whole second: that second's tick, so the next is a second on.
-                                     Case{at(8, 0, 0, 950), 1055ms}, Case{at(8, 0, 0, 998), 1007ms},
-                                     Case{at(23, 59, 59, 500), 505ms}}) {
+                                     Case{at(8, 0, 0, 950), 1052ms}, Case{at(8, 0, 0, 998), 1004ms},
+                                     Case{at(23, 59, 59, 500), 502ms}}) {
         EXPECT_EQ(delayToNextTick(now), delay) << (now - floor<seconds>(now)).count();
         const auto tick = now + delayToNextTick(now);
-        EXPECT_EQ(tick - floor<seconds>(tick), 5ms);
+        EXPECT_EQ(tick - floor<seconds>(tick), 2ms);
     }
 }
 
@@ -35,7 +35,7 @@ TEST(TickSchedule, SuccessiveTicksAreASecondApartOnTheSecond)
         EXPECT_EQ(next - now, 1000ms);
         now = next;
     }
-    EXPECT_EQ(now, at(8, 0, 4, 5));
+    EXPECT_EQ(now, at(8, 0, 4, 2));
 }
 
 } // namespace
