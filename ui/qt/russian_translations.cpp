@@ -12,7 +12,8 @@ void installRussianTranslations()
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     QLocale::setDefault(russian);
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(russian, QStringLiteral("qt"), QStringLiteral("_"),
+    // Qt Base's catalogue alone: "qt" would load those of every Qt module, which this program lacks.
+    if (translator->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
 }
