@@ -7,11 +7,9 @@
 #include "panel_button.h"
 #include "repeat_label.h"
 #include "second_timer.h"
-#include "texts.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
