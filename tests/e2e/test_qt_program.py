@@ -9,9 +9,9 @@ import unittest
 
 import accessibility as a11y
 from desktop import Desktop, wait_until
+from qt_program import Program
 
 BINARY = os.environ["TOLVEX_BINARY"]
-FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 
 desktop = None
 
@@ -24,63 +24,6 @@ def setUpModule():
 
 def tearDownModule():
     desktop.stop()
-
-
-class Program:
-    """One run of the program, its clock faked from `fake_time` if given."""
-
-    def __init__(self, fake_time=None):
-        env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        if fake_time:
-            env.update(LD_PRELOAD=FAKETIME, FAKETIME=fake_time, FAKETIME_NO_CACHE="1")
-        self.process = subprocess.Popen([BINARY], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.pid = self.process.pid
-        self.window = wait_until(lambda: desktop.viewable_windows(self.pid, "^Звонок в "), what="the window")[0]
-        wait_until(lambda: desktop.focused_window() == self.window, what="the window's focus")
-        wait_until(lambda: a11y.find_all(self.pid, "text"), what="the accessibility tree")
-
-    def window_shown(self):
-        return desktop.window_info(self.window)["viewable"]
-
-    def title(self):
-        return desktop.window_name(self.window)
-
-    def running(self):
-        return self.process.poll() is None
-
-    def wait_for_exit(self, timeout=10):
-        wait_until(lambda: not self.running(), timeout=timeout, what="the program to end")
-        return self.process.returncode
-
-    def message_box(self, caption, text=None, timeout=10):
-        def find():
-            for box in a11y.message_boxes(self.pid):
-                if box[0] == caption and (text is None or box[1] == text):
-                    return box
-            return None
-        return wait_until(find, timeout=timeout, what=f'the message box "{caption}"')
-
-    def press(self, button):
-        x, y = a11y.centre(button)
-        desktop.click_at(x, y)
-
-    def field_texts(self):
-        return [a11y.text_of(node) for node in a11y.find_all(self.pid, "text")]
-
-    def check_box(self, name):
-        return a11y.find_all(self.pid, "check box", name)[0]
-
-    def set_alarm_time(self, hour, minute):
-        """From the hour field: select it whole, type the hour, tab to the minute and type it."""
-        desktop.keys("ctrl+a")
-        desktop.type(hour)
-        desktop.keys("Tab")
-        desktop.type(minute)
-
-    def kill(self):
-        if self.running():
-            self.process.kill()
-            self.process.wait()
 
 
 def executable_script(folder, body):
@@ -102,7 +45,7 @@ class QtProgramTest(unittest.TestCase):
         self.folder.cleanup()
 
     def start(self, fake_time=None):
-        self.program = Program(fake_time)
+        self.program = Program(desktop, BINARY, fake_time)
         return self.program
 
     def test_title_shows_the_current_time_and_a_rejected_hour_is_reset(self):
