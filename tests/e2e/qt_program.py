@@ -4,9 +4,17 @@ through the accessibility tree."""
 import subprocess
 
 import accessibility as a11y
-from desktop import wait_until
+from desktop import Desktop, wait_until
 
 FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+
+
+def accessible_desktop(with_tray):
+    """A desktop whose programs' accessibility trees can be read: it needs its own session bus
+    (dbus-run-session) and starts the accessibility bus on it."""
+    desktop = Desktop(with_tray=with_tray)
+    desktop.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    return desktop
 
 
 class Program:

@@ -2,14 +2,13 @@
 
 import os
 import stat
-import subprocess
 import tempfile
 import time
 import unittest
 
 import accessibility as a11y
-from desktop import Desktop, wait_until
-from qt_program import Program
+from desktop import wait_until
+from qt_program import Program, accessible_desktop
 
 BINARY = os.environ["TOLVEX_BINARY"]
 
@@ -18,8 +17,7 @@ desktop = None
 
 def setUpModule():
     global desktop
-    desktop = Desktop(with_tray=True)
-    desktop.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    desktop = accessible_desktop(with_tray=True)
 
 
 def tearDownModule():

@@ -5,8 +5,8 @@ import os
 import unittest
 
 import accessibility as a11y
-from desktop import Desktop, wait_until
-from qt_program import Program
+from desktop import wait_until
+from qt_program import Program, accessible_desktop
 
 BINARY = os.environ["TOLVEX_BINARY"]
 
@@ -15,8 +15,7 @@ desktop = None
 
 def setUpModule():
     global desktop
-    desktop = Desktop(with_tray=False)
-    desktop.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    desktop = accessible_desktop(with_tray=False)
 
 
 def tearDownModule():

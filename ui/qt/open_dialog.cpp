@@ -1,27 +1,16 @@
 #include "open_dialog.h"
 
+#include "form_layout.h"
+
 #include <QDir>
 #include <QFileDialog>
 
 namespace tolvex::qt {
 namespace {
 
-struct Filter {
-    const char* description;
-    const char* patterns;
-};
-
-constexpr Filter filters[] = {
-    {"Исполняемые файлы (*.exe;*.com)", "*.exe;*.com"},
-    {"Файлы Microsoft Office (*.doc;*.xls;*.ppt)", "*.doc;*.xls;*.ppt"},
-    {"Web-страницы (*.htm, *.html)", "*.htm; *.html"},
-    {"Текстовые файлы (*.txt;*.diz;*.nfo)", "*.txt;*.diz;*.nfo"},
-    {"Все файлы (*.*)", "*.*"},
-};
-
 // Qt reads a filter's patterns from its last parentheses, separated by spaces. The description
 // comes first and alone is shown, so "*.htm; *.html" matches both kinds despite its space.
-QString qtNameFilter(const Filter& filter)
+QString qtNameFilter(const layout::FileFilter& filter)
 {
     QStringList patterns;
     for (const QString& pattern : QString::fromUtf8(filter.patterns).split(QLatin1Char(';'), Qt::SkipEmptyParts))
@@ -46,7 +35,7 @@ QFileDialog* createOpenDialog(QWidget* parent)
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::AnyFile);
     QStringList nameFilters;
-    for (const Filter& filter : filters)
+    for (const layout::FileFilter& filter : layout::fileFilters)
         nameFilters << qtNameFilter(filter);
     dialog->setNameFilters(nameFilters);
     dialog->selectNameFilter(nameFilters.first());

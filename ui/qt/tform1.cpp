@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "field_widgets.h"
+#include "form_layout.h"
 #include "form_look.h"
 #include "message_boxes.h"
 #include "open_dialog.h"
@@ -23,11 +24,23 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr QSize clientSize{144, 210};
-
-QLabel* makeLabel(const QString& text, QWidget* parent)
+QString textOf(const layout::Control& control)
 {
-    auto* label = new QLabel(text, parent);
+    return QString::fromUtf8(control.text);
+}
+
+// Puts the control where the layout has it, with the layout's hint as its tooltip.
+template <typename Widget>
+Widget* placed(Widget* widget, const layout::Control& control)
+{
+    widget->setGeometry(control.left, control.top, control.width, control.height);
+    widget->setToolTip(QString::fromUtf8(control.hint));
+    return widget;
+}
+
+QLabel* makeLabel(const layout::Control& control, QWidget* parent)
+{
+    auto* label = new QLabel(textOf(control), parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
 }
@@ -53,41 +66,26 @@ TForm1::~TForm1()
 
 void TForm1::buildControls()
 {
-    setFixedSize(clientSize);
+    setFixedSize(layout::clientWidth, layout::clientHeight);
     move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
     applyFormLook(this);
 
-    Edit_H = new FieldEdit(alarm_.Edit_H, this);
-    Lab_H = makeLabel(QStringLiteral("час."), this);
-    Edit_M = new FieldEdit(alarm_.Edit_M, this);
-    Lab_M = makeLabel(QStringLiteral("мин."), this);
-    CBox_Mess = new FieldCheckBox(QStringLiteral("Показать сообщение"), alarm_.CBox_Mess, this);
-    Edit_Mes = new FieldEdit(alarm_.Edit_Mes, this);
-    CBox_File = new FieldCheckBox(QStringLiteral("Открыть файл"), alarm_.CBox_File, this);
-    SBut = new QToolButton(this);
-    Edit_File = new FieldEdit(alarm_.Edit_File, this);
-    CBox_Repeat = new FieldCheckBox(QStringLiteral("Повторять действия"), alarm_.CBox_Repeat, this);
-    Edit_RM = new FieldEdit(alarm_.Edit_RM, this);
-    Edit_RK = new FieldEdit(alarm_.Edit_RK, this);
-    Lab_Repeat = new RepeatLabel(QStringLiteral("через           мин.        раз"), Edit_RM, Edit_RK, this);
-    Pan_Start = new PanelButton(QStringLiteral("Запуск"), this);
-    Pan_Cancel = new PanelButton(QStringLiteral("Отмена"), this);
-
-    Edit_H->setGeometry(8, 8, 25, 17);
-    Lab_H->setGeometry(40, 8, 20, 17);
-    Edit_M->setGeometry(72, 8, 25, 17);
-    Lab_M->setGeometry(104, 8, 23, 17);
-    CBox_Mess->setGeometry(8, 32, 128, 17);
-    Edit_Mes->setGeometry(8, 56, 128, 21);
-    CBox_File->setGeometry(8, 84, 97, 17);
-    SBut->setGeometry(112, 84, 25, 17);
-    Edit_File->setGeometry(8, 108, 128, 21);
-    CBox_Repeat->setGeometry(8, 136, 128, 17);
-    Lab_Repeat->setGeometry(8, 160, 128, 17);
-    Edit_RM->setGeometry(42, 160, 24, 17);
-    Edit_RK->setGeometry(97, 160, 16, 17);
-    Pan_Start->setGeometry(8, 184, 60, 18);
-    Pan_Cancel->setGeometry(76, 184, 60, 18);
+    Edit_H = placed(new FieldEdit(alarm_.Edit_H, this), layout::Edit_H);
+    Lab_H = placed(makeLabel(layout::Lab_H, this), layout::Lab_H);
+    Edit_M = placed(new FieldEdit(alarm_.Edit_M, this), layout::Edit_M);
+    Lab_M = placed(makeLabel(layout::Lab_M, this), layout::Lab_M);
+    CBox_Mess = placed(new FieldCheckBox(textOf(layout::CBox_Mess), alarm_.CBox_Mess, this), layout::CBox_Mess);
+    Edit_Mes = placed(new FieldEdit(alarm_.Edit_Mes, this), layout::Edit_Mes);
+    CBox_File = placed(new FieldCheckBox(textOf(layout::CBox_File), alarm_.CBox_File, this), layout::CBox_File);
+    SBut = placed(new QToolButton(this), layout::SBut);
+    Edit_File = placed(new FieldEdit(alarm_.Edit_File, this), layout::Edit_File);
+    CBox_Repeat =
+        placed(new FieldCheckBox(textOf(layout::CBox_Repeat), alarm_.CBox_Repeat, this), layout::CBox_Repeat);
+    Edit_RM = placed(new FieldEdit(alarm_.Edit_RM, this), layout::Edit_RM);
+    Edit_RK = placed(new FieldEdit(alarm_.Edit_RK, this), layout::Edit_RK);
+    Lab_Repeat = placed(new RepeatLabel(textOf(layout::Lab_Repeat), Edit_RM, Edit_RK, this), layout::Lab_Repeat);
+    Pan_Start = placed(new PanelButton(textOf(layout::Pan_Start), this), layout::Pan_Start);
+    Pan_Cancel = placed(new PanelButton(textOf(layout::Pan_Cancel), this), layout::Pan_Cancel);
     // The two small fields lie over the label's runs of spaces.
     Lab_Repeat->lower();
 
@@ -95,9 +93,6 @@ void TForm1::buildControls()
     SBut->setFocusPolicy(Qt::NoFocus);
     SBut->setIcon(folderIcon());
     SBut->setIconSize(QSize(16, 16));
-    SBut->setToolTip(QStringLiteral("Выбрать файл для запуска"));
-    Pan_Start->setToolTip(QStringLiteral("Запустить будильник"));
-    Pan_Cancel->setToolTip(QStringLiteral("Выйти из программы"));
 
     for (QWidget* label : {static_cast<QWidget*>(Lab_H), static_cast<QWidget*>(Lab_M), static_cast<QWidget*>(Lab_Repeat),
                            static_cast<QWidget*>(CBox_Mess), static_cast<QWidget*>(CBox_File),

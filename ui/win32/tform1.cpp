@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "button_window.h"
+#include "form_layout.h"
 #include "open_dialog.h"
 #include "resource_ids.h"
 #include "text.h"
@@ -10,6 +11,7 @@
 #include <commctrl.h>
 #include <uxtheme.h>
 
+#include <algorithm>
 #include <string>
 
 namespace tolvex::win32 {
@@ -89,7 +91,7 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance), desktop_(*this), alarm
     windowClass.lpszClassName = formClass;
     RegisterClassExW(&windowClass);
 
-    RECT frame{0, 0, 144, 210};
+    RECT frame{0, 0, layout::clientWidth, layout::clientHeight};
     AdjustWindowRectEx(&frame, formStyle, FALSE, formExStyle);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
@@ -126,21 +128,25 @@ void TForm1::show(int showCommand)
     SetFocus(Edit_H);
 }
 
-HWND TForm1::addControl(const wchar_t* windowClass, const wchar_t* text, DWORD style, int id, RECT place, HFONT font)
+// A control where the layout has it, with its text, and its hint as a tooltip.
+HWND TForm1::addControl(const wchar_t* windowClass, DWORD style, int id, const layout::Control& place, HFONT font)
 {
-    HWND control = CreateWindowExW(0, windowClass, text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, place.left, place.top,
-                                   place.right, place.bottom, window_,
+    HWND control = CreateWindowExW(0, windowClass, widen(place.text).c_str(),
+                                   WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, place.left, place.top,
+                                   place.width, place.height, window_,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (*place.hint)
+        addTooltip(control, widen(place.hint));
     return control;
 }
 
 // An EDIT control limits typing and pasting to its maximum length, but keeps whole a text the
 // program sets: the field's own contract.
-HWND TForm1::addEdit(TextField& field, int id, RECT place)
+HWND TForm1::addEdit(TextField& field, int id, const layout::Control& place)
 {
-    HWND edit = addControl(L"EDIT", widen(field.text()).c_str(), WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, id,
-                           place, boldFont_);
+    HWND edit = addControl(L"EDIT", WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, id, place, boldFont_);
+    SetWindowTextW(edit, widen(field.text()).c_str());
     SendMessageW(edit, EM_LIMITTEXT, field.maxLength(), 0);
     textFields_[id] = &field;
     field.watch([edit, &field] {
@@ -153,9 +159,9 @@ HWND TForm1::addEdit(TextField& field, int id, RECT place)
     return edit;
 }
 
-HWND TForm1::addCheckBox(const wchar_t* text, CheckField& field, int id, RECT place)
+HWND TForm1::addCheckBox(CheckField& field, int id, const layout::Control& place)
 {
-    HWND box = addControl(L"BUTTON", text, WS_TABSTOP | BS_AUTOCHECKBOX, id, place, regularFont_);
+    HWND box = addControl(L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, id, place, regularFont_);
     // Unthemed, so that its text takes the navy colour.
     SetWindowTheme(box, L"", L"");
     SendMessageW(box, BM_SETCHECK, field.value() ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -164,49 +170,44 @@ HWND TForm1::addCheckBox(const wchar_t* text, CheckField& field, int id, RECT pl
     return box;
 }
 
-void TForm1::addTooltip(HWND control, const wchar_t* hint)
+void TForm1::addTooltip(HWND control, const std::wstring& hint)
 {
+    if (!tooltips_)
+        tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance_, nullptr);
     TOOLINFOW tool{};
     tool.cbSize = sizeof(tool);
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = window_;
     tool.uId = reinterpret_cast<UINT_PTR>(control);
-    tool.lpszText = const_cast<wchar_t*>(hint);
+    tool.lpszText = const_cast<wchar_t*>(hint.c_str()); // the control copies it
     SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 // Created in tab order: the dialog manager tabs through the controls as they were created.
 void TForm1::buildControls()
 {
-    Edit_H = addEdit(alarm_.Edit_H, idEdit_H, {8, 8, 25, 17});
-    Lab_H = addControl(L"STATIC", L"час.", SS_LEFT | SS_CENTERIMAGE, idLab_H, {40, 8, 20, 17}, regularFont_);
-    Edit_M = addEdit(alarm_.Edit_M, idEdit_M, {72, 8, 25, 17});
-    Lab_M = addControl(L"STATIC", L"мин.", SS_LEFT | SS_CENTERIMAGE, idLab_M, {104, 8, 23, 17}, regularFont_);
-    CBox_Mess = addCheckBox(L"Показать сообщение", alarm_.CBox_Mess, idCBox_Mess, {8, 32, 128, 17});
-    Edit_Mes = addEdit(alarm_.Edit_Mes, idEdit_Mes, {8, 56, 128, 21});
-    CBox_File = addCheckBox(L"Открыть файл", alarm_.CBox_File, idCBox_File, {8, 84, 97, 17});
-    SBut = addControl(flatButtonClass, L"", 0, idSBut, {112, 84, 25, 17}, boldFont_);
+    Edit_H = addEdit(alarm_.Edit_H, idEdit_H, layout::Edit_H);
+    Lab_H = addControl(L"STATIC", SS_LEFT | SS_CENTERIMAGE, idLab_H, layout::Lab_H, regularFont_);
+    Edit_M = addEdit(alarm_.Edit_M, idEdit_M, layout::Edit_M);
+    Lab_M = addControl(L"STATIC", SS_LEFT | SS_CENTERIMAGE, idLab_M, layout::Lab_M, regularFont_);
+    CBox_Mess = addCheckBox(alarm_.CBox_Mess, idCBox_Mess, layout::CBox_Mess);
+    Edit_Mes = addEdit(alarm_.Edit_Mes, idEdit_Mes, layout::Edit_Mes);
+    CBox_File = addCheckBox(alarm_.CBox_File, idCBox_File, layout::CBox_File);
+    SBut = addControl(flatButtonClass, 0, idSBut, layout::SBut, boldFont_);
     SendMessageW(SBut, setButtonIcons, reinterpret_cast<WPARAM>(folderIcon_),
                  reinterpret_cast<LPARAM>(folderDisabledIcon_));
     bindEnabled(SBut, alarm_.SBut);
-    Edit_File = addEdit(alarm_.Edit_File, idEdit_File, {8, 108, 128, 21});
-    CBox_Repeat = addCheckBox(L"Повторять действия", alarm_.CBox_Repeat, idCBox_Repeat, {8, 136, 128, 17});
-    Lab_Repeat =
-        addControl(L"STATIC", L"через           мин.        раз", SS_OWNERDRAW, idLab_Repeat, {8, 160, 128, 17},
-                   regularFont_);
+    Edit_File = addEdit(alarm_.Edit_File, idEdit_File, layout::Edit_File);
+    CBox_Repeat = addCheckBox(alarm_.CBox_Repeat, idCBox_Repeat, layout::CBox_Repeat);
+    Lab_Repeat = addControl(L"STATIC", SS_OWNERDRAW, idLab_Repeat, layout::Lab_Repeat, regularFont_);
     bindEnabled(Lab_Repeat, alarm_.Lab_Repeat);
-    Edit_RM = addEdit(alarm_.Edit_RM, idEdit_RM, {42, 160, 24, 17});
-    Edit_RK = addEdit(alarm_.Edit_RK, idEdit_RK, {97, 160, 16, 17});
+    Edit_RM = addEdit(alarm_.Edit_RM, idEdit_RM, layout::Edit_RM);
+    Edit_RK = addEdit(alarm_.Edit_RK, idEdit_RK, layout::Edit_RK);
     // The two small fields lie over the label's runs of spaces.
     SetWindowPos(Lab_Repeat, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    Pan_Start = addControl(panelClass, L"Запуск", 0, idPan_Start, {8, 184, 60, 18}, boldFont_);
-    Pan_Cancel = addControl(panelClass, L"Отмена", 0, idPan_Cancel, {76, 184, 60, 18}, boldFont_);
-
-    tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance_, nullptr);
-    addTooltip(SBut, L"Выбрать файл для запуска");
-    addTooltip(Pan_Start, L"Запустить будильник");
-    addTooltip(Pan_Cancel, L"Выйти из программы");
+    Pan_Start = addControl(panelClass, 0, idPan_Start, layout::Pan_Start, boldFont_);
+    Pan_Cancel = addControl(panelClass, 0, idPan_Cancel, layout::Pan_Cancel, boldFont_);
 }
 
 // Its words go into the gaps that the interval and count fields leave, whatever the font.
@@ -223,14 +224,21 @@ void TForm1::drawRepeatLabel(const DRAWITEMSTRUCT& item)
                    {first.right, all.top, second.left, all.bottom},
                    {second.right, all.top, all.right, all.bottom}};
     const UINT alignments[] = {DT_LEFT, DT_CENTER, DT_CENTER};
-    const wchar_t* words[] = {L"через", L"мин.", L"раз"};
+    const std::wstring text = widen(layout::Lab_Repeat.text);
+    std::wstring words[3];
+    for (std::size_t i = 0, start = 0; i < 3; ++i) {
+        start = text.find_first_not_of(L' ', start);
+        const std::size_t end = std::min(text.find(L' ', start), text.size());
+        words[i] = text.substr(start, end - start);
+        start = end;
+    }
 
     FillRect(item.hDC, &all, GetSysColorBrush(COLOR_BTNFACE));
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, IsWindowEnabled(Lab_Repeat) ? navy : GetSysColor(COLOR_GRAYTEXT));
     const HGDIOBJ previous = SelectObject(item.hDC, regularFont_);
     for (int i = 0; i < 3; ++i)
-        DrawTextW(item.hDC, words[i], -1, &gaps[i], alignments[i] | DT_VCENTER | DT_SINGLELINE);
+        DrawTextW(item.hDC, words[i].c_str(), -1, &gaps[i], alignments[i] | DT_VCENTER | DT_SINGLELINE);
     SelectObject(item.hDC, previous);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarm.h"
+#include "form_layout.h"
 #include "tray_icon.h"
 #include "win32_desktop.h"
 
@@ -8,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 namespace tolvex::win32 {
 
@@ -38,10 +40,10 @@ private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     void buildControls();
-    HWND addControl(const wchar_t* windowClass, const wchar_t* text, DWORD style, int id, RECT place, HFONT font);
-    HWND addEdit(TextField& field, int id, RECT place);
-    HWND addCheckBox(const wchar_t* text, CheckField& field, int id, RECT place);
-    void addTooltip(HWND control, const wchar_t* hint);
+    HWND addControl(const wchar_t* windowClass, DWORD style, int id, const layout::Control& place, HFONT font);
+    HWND addEdit(TextField& field, int id, const layout::Control& place);
+    HWND addCheckBox(CheckField& field, int id, const layout::Control& place);
+    void addTooltip(HWND control, const std::wstring& hint);
     void drawRepeatLabel(const DRAWITEMSTRUCT& item);
     void onCommand(int id, WORD code, HWND control);
     void onTimer(UINT_PTR id);
