@@ -188,7 +188,10 @@ void Alarm::scheduleRepeat(LocalTime firedMoment, int remainingCount)
 
     dueDay_ = nextDay;
     Edit_M.setText(std::to_string(clockFace.minutes().count()));
-    Edit_H.setText(std::to_string(clockFace.hours().count()));
+    // The hour is rewritten only when it moves, so "07" keeps its leading zero.
+    const auto nextHour = static_cast<int>(clockFace.hours().count());
+    if (readWholeInteger(Edit_H.text()) != nextHour)
+        Edit_H.setText(std::to_string(nextHour));
     Edit_RK.setText(std::to_string(remainingCount - 1));
     desktop_.setTimerEnabled(Timer::Timer2, true);
 }

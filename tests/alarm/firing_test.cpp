@@ -178,6 +178,8 @@ TEST_P(RepeatCarry, MovesTheAlarmOnAsAClockDoes)
 
 INSTANTIATE_TEST_SUITE_P(Table, RepeatCarry,
                          ::testing::Values(CarryCase{"12", "00", "5", "12", "5", 1},
+                                           CarryCase{"07", "00", "5", "07", "5", 1},
+                                           CarryCase{"09", "55", "10", "10", "5", 1},
                                            CarryCase{"12", "55", "10", "13", "5", 1},
                                            CarryCase{"23", "55", "10", "0", "5", 2},
                                            CarryCase{"23", "59", "59", "0", "58", 2}));
