@@ -1,17 +1,14 @@
 #include "tform1.h"
 
-#include "button_window.h"
-#include "form_layout.h"
+#include "field_widgets.h"
+#include "message_boxes.h"
 #include "open_dialog.h"
-#include "resource_ids.h"
+#include "panel_button.h"
+#include "repeat_label.h"
 #include "text.h"
-#include "texts.h"
-#include "tick_schedule.h"
 
 #include <commctrl.h>
-#include <uxtheme.h>
 
-#include <algorithm>
 #include <string>
 
 namespace tolvex::win32 {
@@ -21,7 +18,6 @@ constexpr const wchar_t* formClass = L"TForm1";
 constexpr DWORD formStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD formExStyle = WS_EX_TOPMOST | WS_EX_CONTROLPARENT;
 constexpr UINT trayClickMessage = WM_APP + 2;
-const COLORREF navy = RGB(0, 0, 128);
 
 enum ControlId : int {
     idEdit_H = 101,
@@ -41,51 +37,18 @@ enum ControlId : int {
     idPan_Cancel,
 };
 
-UINT_PTR timerId(Timer timer)
-{
-    return timer == Timer::Timer1 ? 1 : 2;
-}
-
-// "MS Sans Serif" 8 pt (11 pixels high at 96 dpi), with its Cyrillic glyphs.
-HFONT createFormFont(bool bold)
-{
-    return CreateFontW(-11, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                       L"MS Sans Serif");
-}
-
-std::wstring windowText(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-void bindEnabled(HWND control, EnabledState& enabled)
-{
-    EnableWindow(control, enabled.value());
-    enabled.watch([control, &enabled] { EnableWindow(control, enabled.value()); });
-}
-
 } // namespace
 
-TForm1::TForm1(HINSTANCE instance) : instance_(instance), desktop_(*this), alarm_(desktop_)
+TForm1::TForm1(HINSTANCE instance) : instance_(instance), look_(instance), desktop_(*this), alarm_(desktop_)
 {
     registerButtonClasses(instance_);
-    icon_ = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(TOLVEX_ICON), IMAGE_ICON, 32, 32, 0));
-    smallIcon_ = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(TOLVEX_ICON), IMAGE_ICON, 16, 16, 0));
-    folderIcon_ = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(TOLVEX_FOLDER_ICON), IMAGE_ICON, 16, 16, 0));
-    folderDisabledIcon_ = static_cast<HICON>(
-        LoadImageW(instance_, MAKEINTRESOURCEW(TOLVEX_FOLDER_DISABLED_ICON), IMAGE_ICON, 16, 16, 0));
-    boldFont_ = createFormFont(true);
-    regularFont_ = createFormFont(false);
 
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = windowProc;
     windowClass.hInstance = instance_;
-    windowClass.hIcon = icon_;
-    windowClass.hIconSm = smallIcon_;
+    windowClass.hIcon = look_.icon;
+    windowClass.hIconSm = look_.smallIcon;
     windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = formClass;
@@ -97,10 +60,16 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance), desktop_(*this), alarm
     const int height = frame.bottom - frame.top;
     const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    CreateWindowExW(formExStyle, formClass, widen(alarm_.caption.value()).c_str(), formStyle, left, top, width,
-                    height, nullptr, nullptr, instance_, this);
+    CreateWindowExW(formExStyle, formClass, widen(alarm_.caption.value()).c_str(), formStyle, left, top, width, height,
+                    nullptr, nullptr, instance_, this);
 
-    tray_ = std::make_unique<TrayIcon>(window_, smallIcon_);
+    tray_ = std::make_unique<TrayIcon>(window_, look_.smallIcon);
+    timers_ = std::make_unique<SecondTimers>(window_, [this](Timer timer) {
+        if (timer == Timer::Timer1)
+            alarm_.Timer1Timer();
+        else
+            alarm_.Timer2Timer();
+    });
     buildControls();
     alarm_.caption.watch([this] {
         const std::wstring caption = widen(alarm_.caption.value());
@@ -115,10 +84,6 @@ TForm1::~TForm1()
     tray_.reset();
     if (IsWindow(window_))
         DestroyWindow(window_);
-    for (HFONT font : {boldFont_, regularFont_})
-        DeleteObject(font);
-    for (HICON icon : {icon_, smallIcon_, folderIcon_, folderDisabledIcon_})
-        DestroyIcon(icon);
 }
 
 void TForm1::show(int showCommand)
@@ -128,49 +93,20 @@ void TForm1::show(int showCommand)
     SetFocus(Edit_H);
 }
 
-// A control where the layout has it, with its text, and its hint as a tooltip.
-HWND TForm1::addControl(const wchar_t* windowClass, DWORD style, int id, const layout::Control& place, HFONT font)
-{
-    HWND control = CreateWindowExW(0, windowClass, widen(place.text).c_str(),
-                                   WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, place.left, place.top,
-                                   place.width, place.height, window_,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (*place.hint)
-        addTooltip(control, widen(place.hint));
-    return control;
-}
-
-// An EDIT control limits typing and pasting to its maximum length, but keeps whole a text the
-// program sets: the field's own contract.
 HWND TForm1::addEdit(TextField& field, int id, const layout::Control& place)
 {
-    HWND edit = addControl(L"EDIT", WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, id, place, boldFont_);
-    SetWindowTextW(edit, widen(field.text()).c_str());
-    SendMessageW(edit, EM_LIMITTEXT, field.maxLength(), 0);
     textFields_[id] = &field;
-    field.watch([edit, &field] {
-        const std::wstring text = widen(field.text());
-        if (windowText(edit) != text)
-            SetWindowTextW(edit, text.c_str());
-    });
-    field.watchSelectAll([edit] { SendMessageW(edit, EM_SETSEL, 0, -1); });
-    bindEnabled(edit, field.enabled);
-    return edit;
+    return createFieldEdit(window_, field, id, place, look_.boldFont);
 }
 
 HWND TForm1::addCheckBox(CheckField& field, int id, const layout::Control& place)
 {
-    HWND box = addControl(L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, id, place, regularFont_);
-    // Unthemed, so that its text takes the navy colour.
-    SetWindowTheme(box, L"", L"");
-    SendMessageW(box, BM_SETCHECK, field.value() ? BST_CHECKED : BST_UNCHECKED, 0);
     checkFields_[id] = &field;
-    field.watch([box, &field] { SendMessageW(box, BM_SETCHECK, field.value() ? BST_CHECKED : BST_UNCHECKED, 0); });
-    return box;
+    return createFieldCheckBox(window_, field, id, place, look_.regularFont);
 }
 
-void TForm1::addTooltip(HWND control, const std::wstring& hint)
+// The layout's hint, as the control's tooltip.
+HWND TForm1::withHint(HWND control, const layout::Control& place)
 {
     if (!tooltips_)
         tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
@@ -180,66 +116,38 @@ void TForm1::addTooltip(HWND control, const std::wstring& hint)
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = window_;
     tool.uId = reinterpret_cast<UINT_PTR>(control);
-    tool.lpszText = const_cast<wchar_t*>(hint.c_str()); // the control copies it
+    std::wstring hint = widen(place.hint);
+    tool.lpszText = hint.data(); // the control copies it
     SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    return control;
 }
 
 // Created in tab order: the dialog manager tabs through the controls as they were created.
 void TForm1::buildControls()
 {
     Edit_H = addEdit(alarm_.Edit_H, idEdit_H, layout::Edit_H);
-    Lab_H = addControl(L"STATIC", SS_LEFT | SS_CENTERIMAGE, idLab_H, layout::Lab_H, regularFont_);
+    Lab_H = createControl(window_, L"STATIC", SS_LEFT | SS_CENTERIMAGE, idLab_H, layout::Lab_H, look_.regularFont);
     Edit_M = addEdit(alarm_.Edit_M, idEdit_M, layout::Edit_M);
-    Lab_M = addControl(L"STATIC", SS_LEFT | SS_CENTERIMAGE, idLab_M, layout::Lab_M, regularFont_);
+    Lab_M = createControl(window_, L"STATIC", SS_LEFT | SS_CENTERIMAGE, idLab_M, layout::Lab_M, look_.regularFont);
     CBox_Mess = addCheckBox(alarm_.CBox_Mess, idCBox_Mess, layout::CBox_Mess);
     Edit_Mes = addEdit(alarm_.Edit_Mes, idEdit_Mes, layout::Edit_Mes);
     CBox_File = addCheckBox(alarm_.CBox_File, idCBox_File, layout::CBox_File);
-    SBut = addControl(flatButtonClass, 0, idSBut, layout::SBut, boldFont_);
-    SendMessageW(SBut, setButtonIcons, reinterpret_cast<WPARAM>(folderIcon_),
-                 reinterpret_cast<LPARAM>(folderDisabledIcon_));
+    SBut = withHint(createControl(window_, flatButtonClass, 0, idSBut, layout::SBut, look_.boldFont), layout::SBut);
+    SendMessageW(SBut, setButtonIcons, reinterpret_cast<WPARAM>(look_.folderIcon),
+                 reinterpret_cast<LPARAM>(look_.folderDisabledIcon));
     bindEnabled(SBut, alarm_.SBut);
     Edit_File = addEdit(alarm_.Edit_File, idEdit_File, layout::Edit_File);
     CBox_Repeat = addCheckBox(alarm_.CBox_Repeat, idCBox_Repeat, layout::CBox_Repeat);
-    Lab_Repeat = addControl(L"STATIC", SS_OWNERDRAW, idLab_Repeat, layout::Lab_Repeat, regularFont_);
+    Lab_Repeat = createControl(window_, L"STATIC", SS_OWNERDRAW, idLab_Repeat, layout::Lab_Repeat, look_.regularFont);
     bindEnabled(Lab_Repeat, alarm_.Lab_Repeat);
     Edit_RM = addEdit(alarm_.Edit_RM, idEdit_RM, layout::Edit_RM);
     Edit_RK = addEdit(alarm_.Edit_RK, idEdit_RK, layout::Edit_RK);
     // The two small fields lie over the label's runs of spaces.
     SetWindowPos(Lab_Repeat, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    Pan_Start = addControl(panelClass, 0, idPan_Start, layout::Pan_Start, boldFont_);
-    Pan_Cancel = addControl(panelClass, 0, idPan_Cancel, layout::Pan_Cancel, boldFont_);
-}
-
-// Its words go into the gaps that the interval and count fields leave, whatever the font.
-void TForm1::drawRepeatLabel(const DRAWITEMSTRUCT& item)
-{
-    RECT first;
-    RECT second;
-    GetWindowRect(Edit_RM, &first);
-    GetWindowRect(Edit_RK, &second);
-    MapWindowPoints(nullptr, Lab_Repeat, reinterpret_cast<POINT*>(&first), 2);
-    MapWindowPoints(nullptr, Lab_Repeat, reinterpret_cast<POINT*>(&second), 2);
-    const RECT& all = item.rcItem;
-    RECT gaps[] = {{all.left, all.top, first.left, all.bottom},
-                   {first.right, all.top, second.left, all.bottom},
-                   {second.right, all.top, all.right, all.bottom}};
-    const UINT alignments[] = {DT_LEFT, DT_CENTER, DT_CENTER};
-    const std::wstring text = widen(layout::Lab_Repeat.text);
-    std::wstring words[3];
-    for (std::size_t i = 0, start = 0; i < 3; ++i) {
-        start = text.find_first_not_of(L' ', start);
-        const std::size_t end = std::min(text.find(L' ', start), text.size());
-        words[i] = text.substr(start, end - start);
-        start = end;
-    }
-
-    FillRect(item.hDC, &all, GetSysColorBrush(COLOR_BTNFACE));
-    SetBkMode(item.hDC, TRANSPARENT);
-    SetTextColor(item.hDC, IsWindowEnabled(Lab_Repeat) ? navy : GetSysColor(COLOR_GRAYTEXT));
-    const HGDIOBJ previous = SelectObject(item.hDC, regularFont_);
-    for (int i = 0; i < 3; ++i)
-        DrawTextW(item.hDC, words[i].c_str(), -1, &gaps[i], alignments[i] | DT_VCENTER | DT_SINGLELINE);
-    SelectObject(item.hDC, previous);
+    Pan_Start = withHint(createControl(window_, panelClass, 0, idPan_Start, layout::Pan_Start, look_.boldFont),
+                         layout::Pan_Start);
+    Pan_Cancel = withHint(createControl(window_, panelClass, 0, idPan_Cancel, layout::Pan_Cancel, look_.boldFont),
+                          layout::Pan_Cancel);
 }
 
 bool TForm1::FormKeyPress(const MSG& message)
@@ -271,29 +179,7 @@ void TForm1::activateTrayIcon()
 
 void TForm1::setTimerEnabled(Timer timer, bool enabled)
 {
-    timersEnabled_[timerId(timer) - 1] = enabled;
-    if (enabled)
-        SetTimer(window_, timerId(timer), static_cast<UINT>(delayToNextTick(localNow()).count()), nullptr);
-    else
-        KillTimer(window_, timerId(timer));
-}
-
-// Each tick re-arms its timer from the wall clock first, so that it falls just after the next
-// whole second even when the handler waits on a message box.
-void TForm1::onTimer(UINT_PTR id)
-{
-    if (id != 1 && id != 2)
-        return;
-    const Timer timer = id == 1 ? Timer::Timer1 : Timer::Timer2;
-    if (!timersEnabled_[id - 1]) {
-        KillTimer(window_, id);
-        return;
-    }
-    setTimerEnabled(timer, true);
-    if (timer == Timer::Timer1)
-        alarm_.Timer1Timer();
-    else
-        alarm_.Timer2Timer();
+    timers_->setTimerEnabled(timer, enabled);
 }
 
 void TForm1::onCommand(int id, WORD code, HWND control)
@@ -352,10 +238,9 @@ void TForm1::RxTrayIcon1Click()
     if (askingToSwitchOff_)
         return;
     askingToSwitchOff_ = true;
-    const int answer = MessageBoxW(window_, widen(texts::switchOffQuestion).c_str(),
-                                   widen(texts::alarmCaption).c_str(), MB_YESNO);
+    const bool yes = askSwitchOff(window_);
     askingToSwitchOff_ = false;
-    if (answer == IDYES)
+    if (yes)
         close();
 }
 
@@ -388,12 +273,12 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_DRAWITEM:
         if (wParam == idLab_Repeat) {
-            drawRepeatLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            drawRepeatLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), Edit_RM, Edit_RK, look_.regularFont);
             return TRUE;
         }
         break;
     case WM_TIMER:
-        onTimer(wParam);
+        timers_->onTimer(wParam);
         return 0;
     case TrayIcon::callbackMessage:
         // Posted on: the question must not run inside the shell's notification.

@@ -2,6 +2,8 @@
 
 #include "alarm.h"
 #include "form_layout.h"
+#include "form_look.h"
+#include "second_timer.h"
 #include "tray_icon.h"
 #include "win32_desktop.h"
 
@@ -32,21 +34,18 @@ public:
     void activateTrayIcon();
     void setTimerEnabled(Timer timer, bool enabled);
 
-    HWND Edit_H{}, Lab_H{}, Edit_M{}, Lab_M{}, CBox_Mess{}, Edit_Mes{}, CBox_File{}, SBut{}, Edit_File{},
-        CBox_Repeat{}, Lab_Repeat{}, Edit_RM{}, Edit_RK{}, Pan_Start{}, Pan_Cancel{};
+    HWND Edit_H{}, Lab_H{}, Edit_M{}, Lab_M{}, CBox_Mess{}, Edit_Mes{}, CBox_File{}, SBut{}, Edit_File{}, CBox_Repeat{},
+        Lab_Repeat{}, Edit_RM{}, Edit_RK{}, Pan_Start{}, Pan_Cancel{};
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     void buildControls();
-    HWND addControl(const wchar_t* windowClass, DWORD style, int id, const layout::Control& place, HFONT font);
     HWND addEdit(TextField& field, int id, const layout::Control& place);
     HWND addCheckBox(CheckField& field, int id, const layout::Control& place);
-    void addTooltip(HWND control, const std::wstring& hint);
-    void drawRepeatLabel(const DRAWITEMSTRUCT& item);
+    HWND withHint(HWND control, const layout::Control& place);
     void onCommand(int id, WORD code, HWND control);
-    void onTimer(UINT_PTR id);
 
     void Pan_StartMouseDown(HWND sender);
     void Pan_StartMouseUp(HWND sender);
@@ -58,18 +57,13 @@ private:
     HINSTANCE instance_;
     HWND window_{};
     HWND tooltips_{};
-    HFONT boldFont_{};
-    HFONT regularFont_{};
-    HICON icon_{};
-    HICON smallIcon_{};
-    HICON folderIcon_{};
-    HICON folderDisabledIcon_{};
+    FormLook look_;
     Win32Desktop desktop_;
     Alarm alarm_;
     std::unique_ptr<TrayIcon> tray_;
+    std::unique_ptr<SecondTimers> timers_;
     std::map<int, TextField*> textFields_;
     std::map<int, CheckField*> checkFields_;
-    bool timersEnabled_[2] = {false, false};
     bool askingToSwitchOff_ = false;
 };
 

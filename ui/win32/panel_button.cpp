@@ -1,4 +1,6 @@
-#include "button_window.h"
+#include "panel_button.h"
+
+#include "form_look.h"
 
 #include <windowsx.h>
 
@@ -6,8 +8,6 @@
 
 namespace tolvex::win32 {
 namespace {
-
-const COLORREF navy = RGB(0, 0, 128);
 
 struct ButtonState {
     bool flat = false;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <windows.h>
+
+namespace tolvex::win32 {
+
+// Labels, check boxes and the panels' captions.
+inline const COLORREF navy = RGB(0, 0, 128);
+
+// The window's fonts and pictures: bold and regular "MS Sans Serif" 8 pt with its Cyrillic
+// glyphs, the red alarm clock at its two sizes, and the open yellow folder with its greyed twin.
+struct FormLook final {
+    explicit FormLook(HINSTANCE instance);
+    ~FormLook();
+    FormLook(const FormLook&) = delete;
+    FormLook& operator=(const FormLook&) = delete;
+
+    HFONT boldFont{};
+    HFONT regularFont{};
+    HICON icon{};
+    HICON smallIcon{};
+    HICON folderIcon{};
+    HICON folderDisabledIcon{};
+};
+
+} // namespace tolvex::win32
