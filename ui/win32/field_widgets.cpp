@@ -2,18 +2,22 @@
 
 #include "text.h"
 
-#include <uxtheme.h>
-
 namespace tolvex::win32 {
+namespace {
+
+// The box of a check box and the space before its text, at 96 dpi.
+constexpr int checkBoxWidth = 17;
+
+} // namespace
 
 HWND createControl(HWND parent, const wchar_t* windowClass, DWORD style, int id, const layout::Control& place,
-                   HFONT font)
+                   HFONT font, DWORD exStyle)
 {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
     HWND control =
-        CreateWindowExW(0, windowClass, widen(place.text).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
-                        place.left, place.top, place.width, place.height, parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        CreateWindowExW(exStyle, windowClass, widen(place.text).c_str(),
+                        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, place.left, place.top, place.width,
+                        place.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return control;
 }
@@ -22,7 +26,7 @@ HWND createControl(HWND parent, const wchar_t* windowClass, DWORD style, int id,
 // program sets: the field's own contract.
 HWND createFieldEdit(HWND parent, TextField& field, int id, const layout::Control& place, HFONT font)
 {
-    HWND edit = createControl(parent, L"EDIT", WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, id, place, font);
+    HWND edit = createControl(parent, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, id, place, font, WS_EX_CLIENTEDGE);
     SetWindowTextW(edit, widen(field.text()).c_str());
     SendMessageW(edit, EM_LIMITTEXT, field.maxLength(), 0);
     field.watch([edit, &field] {
@@ -35,14 +39,24 @@ HWND createFieldEdit(HWND parent, TextField& field, int id, const layout::Contro
     return edit;
 }
 
-HWND createFieldCheckBox(HWND parent, CheckField& field, int id, const layout::Control& place, HFONT font)
+HWND createFieldCheckBox(HWND parent, CheckField& field, int id, int labelId, const layout::Control& boxPlace,
+                         const layout::Control& labelPlace, HFONT font)
 {
-    HWND box = createControl(parent, L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, id, place, font);
-    // Unthemed, so that its text takes the navy colour.
-    SetWindowTheme(box, L"", L"");
+    createControl(parent, L"STATIC", SS_LEFT | SS_CENTERIMAGE | SS_NOTIFY, labelId, labelPlace, font);
+    HWND box = createControl(parent, L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, id, boxPlace, font);
     SendMessageW(box, BM_SETCHECK, field.value() ? BST_CHECKED : BST_UNCHECKED, 0);
     field.watch([box, &field] { SendMessageW(box, BM_SETCHECK, field.value() ? BST_CHECKED : BST_UNCHECKED, 0); });
     return box;
+}
+
+layout::Control checkBoxPlace(const layout::Control& place)
+{
+    return {place.left, place.top, checkBoxWidth, place.height};
+}
+
+layout::Control checkBoxLabelPlace(const layout::Control& place)
+{
+    return {place.left + checkBoxWidth, place.top, place.width - checkBoxWidth, place.height, place.text};
 }
 
 void bindEnabled(HWND control, EnabledState& enabled)

@@ -1,6 +1,7 @@
 #include "form_look.h"
 
 #include "resource_ids.h"
+#include "window_dpi.h"
 
 #include <initializer_list>
 
@@ -8,9 +9,9 @@ namespace tolvex::win32 {
 namespace {
 
 // 8 pt: 11 pixels high at 96 dpi.
-HFONT createFormFont(bool bold)
+HFONT createFormFont(bool bold, UINT dpi)
 {
-    return CreateFontW(-11, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
+    return CreateFontW(-scaled(11, dpi), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
                        L"MS Sans Serif");
 }
@@ -22,10 +23,13 @@ HICON loadIcon(HINSTANCE instance, int id, int size)
 
 } // namespace
 
-FormLook::FormLook(HINSTANCE instance)
-    : boldFont(createFormFont(true)), regularFont(createFormFont(false)), icon(loadIcon(instance, TOLVEX_ICON, 32)),
-      smallIcon(loadIcon(instance, TOLVEX_ICON, 16)), folderIcon(loadIcon(instance, TOLVEX_FOLDER_ICON, 16)),
-      folderDisabledIcon(loadIcon(instance, TOLVEX_FOLDER_DISABLED_ICON, 16))
+FormLook::FormLook(HINSTANCE instance, UINT dpi)
+    : boldFont(createFormFont(true, dpi)), regularFont(createFormFont(false, dpi)),
+      icon(loadIcon(instance, TOLVEX_ICON, scaled(32, dpi))),
+      smallIcon(loadIcon(instance, TOLVEX_ICON, scaled(16, dpi))),
+      folderIcon(loadIcon(instance, TOLVEX_FOLDER_ICON, scaled(16, dpi))),
+      folderDisabledIcon(loadIcon(instance, TOLVEX_FOLDER_DISABLED_ICON, scaled(16, dpi))),
+      folderIconSize(scaled(16, dpi))
 {
 }
 

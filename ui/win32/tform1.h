@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tolvex::win32 {
 
@@ -31,6 +32,9 @@ public:
     bool FormKeyPress(const MSG& message);
 
     void close();
+    // Arming takes the window out of sight: hidden behind the tray icon, or, when the shell
+    // takes no icon, minimised to the taskbar, where closing it asks first.
+    void hideWhileArmed();
     void activateTrayIcon();
     void setTimerEnabled(Timer timer, bool enabled);
 
@@ -39,12 +43,19 @@ public:
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK applicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleApplicationMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+    void createApplicationWindow();
     void buildControls();
-    HWND addEdit(TextField& field, int id, const layout::Control& place);
-    HWND addCheckBox(CheckField& field, int id, const layout::Control& place);
-    HWND withHint(HWND control, const layout::Control& place);
+    HWND place(HWND control, const layout::Control& where, bool bold = false);
+    HWND addEdit(TextField& field, int id, const layout::Control& where);
+    HWND addCheckBox(CheckField& field, int id, const layout::Control& where);
+    HWND withHint(HWND control, const layout::Control& where);
+    void applyDpi(UINT dpi);
+    void layOut();
+    void onActivate(bool active);
     void onCommand(int id, WORD code, HWND control);
 
     void Pan_StartMouseDown(HWND sender);
@@ -53,17 +64,33 @@ private:
     void Pan_CancelClick();
     void SButClick();
     void RxTrayIcon1Click();
+    bool confirmSwitchOff();
+
+    struct Placement {
+        HWND control;
+        layout::Control where;
+        bool bold;
+    };
 
     HINSTANCE instance_;
+    // Hidden and without size, it carries the application's title on the taskbar button while
+    // the window, which it owns, is shown.
+    HWND application_{};
     HWND window_{};
     HWND tooltips_{};
-    FormLook look_;
+    HWND focusBeforeDeactivation_{};
+    UINT dpi_;
+    std::unique_ptr<FormLook> look_;
     Win32Desktop desktop_;
     Alarm alarm_;
     std::unique_ptr<TrayIcon> tray_;
     std::unique_ptr<SecondTimers> timers_;
+    std::vector<Placement> placements_;
     std::map<int, TextField*> textFields_;
     std::map<int, CheckField*> checkFields_;
+    std::map<int, HWND> checkBoxLabels_;
+    bool minimisedWhileArmed_ = false;
+    bool closingByProgram_ = false;
     bool askingToSwitchOff_ = false;
 };
 

@@ -41,7 +41,7 @@ void Win32Desktop::showAlarmMessage(const std::string& text)
 
 void Win32Desktop::hideWindow()
 {
-    ShowWindow(form_.handle(), SW_HIDE);
+    form_.hideWhileArmed();
 }
 
 void Win32Desktop::activateTrayIcon()
