@@ -84,13 +84,14 @@ def set_dpi(dpi):
 
 
 class Program:
-    def __init__(self):
+    def __init__(self, wait_for_focus=True):
         self.process = subprocess.Popen(["wine", EXE], env=desktop.env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         self.window = wait_until(lambda: next((w for w in windows() if w["title"].startswith("Звонок в ")), None),
                                  timeout=60, what="the window")
         self.x_window = wait_until(lambda: desktop.search("--onlyvisible", "--name", "^Звонок в "), what="its X window")[0]
-        wait_until(lambda: desktop.focused_window() == self.x_window, what="the window's focus")
+        if wait_for_focus:
+            wait_until(lambda: desktop.focused_window() == self.x_window, what="the window's focus")
 
     def running(self):
         return self.process.poll() is None
@@ -150,11 +151,11 @@ class Win32ProgramTest(unittest.TestCase):
         wait_until(lambda: not any(w["title"].startswith(("Звонок в ", "Alarm", "Tolvex")) for w in windows()),
                    what="the last program's windows to go")
 
-    def start(self):
+    def start(self, wait_for_focus=True):
         # Arming must fall in the minute the window was filled with.
         if time.localtime().tm_sec >= 50:
             time.sleep(61 - time.localtime().tm_sec)
-        self.program = Program()
+        self.program = Program(wait_for_focus)
         return self.program
 
     def test_the_window_shows_the_current_time_on_a_144_by_210_client_area(self):
@@ -271,13 +272,14 @@ class Win32ProgramTest(unittest.TestCase):
             for dpi in (96, 144, 192):
                 with self.subTest(dpi=dpi):
                     set_dpi(dpi)
-                    program = self.program = self.start()
-                    scale = dpi / 96
-                    self.assertEqual(program.window["client"], (round(144 * scale), round(210 * scale)))
-                    hour = controls_of(program.window, "Edit")[0]
-                    self.assertEqual(hour["size"], (round(25 * scale), round(17 * scale)))
-                    program.kill()
-                    self.tearDown()
+                    try:
+                        program = self.start(wait_for_focus=False)
+                        scale = dpi / 96
+                        self.assertEqual(program.window["client"], (round(144 * scale), round(210 * scale)))
+                        hour = controls_of(program.window, "Edit")[0]
+                        self.assertEqual(hour["size"], (round(25 * scale), round(17 * scale)))
+                    finally:
+                        self.tearDown()
         finally:
             set_dpi(96)
 

@@ -54,7 +54,7 @@ TForm1::TForm1(HINSTANCE instance)
 
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = windowProc;
+    windowClass.lpfnWndProc = route<&TForm1::window_, &TForm1::handleMessage>;
     windowClass.hInstance = instance_;
     windowClass.hIcon = look_->icon;
     windowClass.hIconSm = look_->smallIcon;
@@ -102,7 +102,7 @@ void TForm1::createApplicationWindow()
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = applicationProc;
+    windowClass.lpfnWndProc = route<&TForm1::application_, &TForm1::handleApplicationMessage>;
     windowClass.hInstance = instance_;
     windowClass.hIcon = look_->icon;
     windowClass.hIconSm = look_->smallIcon;
@@ -370,27 +370,18 @@ bool TForm1::confirmSwitchOff()
     return yes;
 }
 
-LRESULT CALLBACK TForm1::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+// Each of the two windows records its handle in the form that creates it, and hands its
+// messages to the form's handler for it.
+template <HWND TForm1::*handle, LRESULT (TForm1::*handler)(UINT, WPARAM, LPARAM)>
+LRESULT CALLBACK TForm1::route(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
         auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        form->window_ = window;
+        form->*handle = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
     }
     auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return form ? form->handleMessage(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
-}
-
-LRESULT CALLBACK TForm1::applicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        form->application_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return form ? form->handleApplicationMessage(message, wParam, lParam)
-                : DefWindowProcW(window, message, wParam, lParam);
+    return form ? (form->*handler)(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
 }
 
 // The taskbar button acts on the application window: its activation, minimising, restoring

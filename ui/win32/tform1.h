@@ -42,8 +42,8 @@ public:
         Lab_Repeat{}, Edit_RM{}, Edit_RK{}, Pan_Start{}, Pan_Cancel{};
 
 private:
-    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK applicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    template <HWND TForm1::*handle, LRESULT (TForm1::*handler)(UINT, WPARAM, LPARAM)>
+    static LRESULT CALLBACK route(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleApplicationMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
