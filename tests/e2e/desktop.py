@@ -149,8 +149,8 @@ class Desktop:
     def keys(self, *keys):
         self.x("xdotool", "key", "--delay", "60", *keys)
 
-    def type(self, text):
-        self.x("xdotool", "type", "--delay", "60", text)
+    def type(self, text, delay=60):
+        self.x("xdotool", "type", "--delay", str(delay), text)
 
     def click_at(self, x, y, button=1):
         self.x("xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button))

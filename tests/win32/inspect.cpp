@@ -1,11 +1,13 @@
 // Lists the visible top-level windows and their controls, one per line, in UTF-8, into the
 // file named by its argument:
-//   window HWND "CLASS" "TITLE" client=WxH at=X,Y
-//     child HWND "CLASS" "TEXT" enabled=0|1 checked=0|1 at=X,Y size=WxH
-// Positions are on the screen. The end-to-end tests read the Windows program through it.
+//   window HWND "CLASS" "TITLE" client=WxH at=X,Y owner=HWND iconic=0|1
+//     child HWND "CLASS" "TEXT" enabled=0|1 checked=0|1 at=X,Y size=WxH focused=0|1 exstyle=HEX
+// Positions are on the screen, in physical pixels. The end-to-end tests read the Windows
+// program through it.
 #include <windows.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -46,13 +48,19 @@ std::wstring handle(HWND window)
 
 BOOL CALLBACK listChild(HWND child, LPARAM)
 {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof(thread);
+    GetGUIThreadInfo(GetWindowThreadProcessId(child, nullptr), &thread);
+    wchar_t exStyle[16] = {};
+    swprintf(exStyle, 16, L"%lx", static_cast<unsigned long>(GetWindowLongPtrW(child, GWL_EXSTYLE)));
     RECT place;
     GetWindowRect(child, &place);
     const bool checked = classOf(child) == L"Button" && SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED;
     write(L"  child " + handle(child) + L" \"" + classOf(child) + L"\" \"" + textOf(child) + L"\" enabled=" +
           (IsWindowEnabled(child) ? L"1" : L"0") + L" checked=" + (checked ? L"1" : L"0") + L" at=" +
           std::to_wstring(place.left) + L"," + std::to_wstring(place.top) + L" size=" +
-          std::to_wstring(place.right - place.left) + L"x" + std::to_wstring(place.bottom - place.top));
+          std::to_wstring(place.right - place.left) + L"x" + std::to_wstring(place.bottom - place.top) + L" focused=" +
+          (thread.hwndFocus == child ? L"1" : L"0") + L" exstyle=" + exStyle);
     return TRUE;
 }
 
@@ -66,7 +74,8 @@ BOOL CALLBACK listWindow(HWND window, LPARAM)
     ClientToScreen(window, &origin);
     write(L"window " + handle(window) + L" \"" + classOf(window) + L"\" \"" + textOf(window) + L"\" client=" +
           std::to_wstring(client.right) + L"x" + std::to_wstring(client.bottom) + L" at=" + std::to_wstring(origin.x) +
-          L"," + std::to_wstring(origin.y));
+          L"," + std::to_wstring(origin.y) + L" owner=" + handle(GetWindow(window, GW_OWNER)) + L" iconic=" +
+          (IsIconic(window) ? L"1" : L"0"));
     EnumChildWindows(window, listChild, 0);
     return TRUE;
 }
@@ -77,6 +86,8 @@ int wmain(int argc, wchar_t* argv[])
 {
     if (argc != 2 || !(out = _wfopen(argv[1], L"wb")))
         return 2;
+    // Measures in physical pixels, whatever the dots per inch.
+    SetProcessDPIAware();
     EnumWindows(listWindow, 0);
     return std::fclose(out) == 0 ? 0 : 1;
 }

@@ -1,17 +1,43 @@
-// Sends the program's tray icon the notification the shell sends for a click on it: the icon's
-// callback message with the button's release, as Explorer relays it. Usage: shell_notify left|right
-// Under Wine with trayer the X click does not reach a docked icon here, so the tests click this way.
+// Plays the shell's part towards the program's tray icon, for the end-to-end tests.
+//   shell_notify left|right    a click on the icon: its callback message with the button's
+//                              release, as Explorer relays it (under Wine with trayer the X
+//                              click does not reach a docked icon)
+//   shell_notify restart       Explorer restarting: the icon is gone, and every top-level window
+//                              hears "TaskbarCreated"
+//   shell_notify restore       a click on the taskbar button of the minimised program
+//   shell_notify occupy|free   takes (or gives back) the program's icon slot, so that the
+//                              program's own NIM_ADD fails as on a shell with no notification area
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <string>
 
 int wmain(int argc, wchar_t* argv[])
 {
     constexpr UINT trayCallback = WM_APP + 1; // the program's NOTIFYICONDATA::uCallbackMessage
-    constexpr WPARAM iconId = 1;              // and its uID
+    constexpr UINT iconId = 1;                // and its uID
     HWND form = FindWindowW(L"TForm1", nullptr);
     if (argc != 2 || !form)
         return 2;
-    const LPARAM release = std::wstring(argv[1]) == L"right" ? WM_RBUTTONUP : WM_LBUTTONUP;
+    const std::wstring command = argv[1];
+    NOTIFYICONDATAW icon{};
+    icon.cbSize = sizeof(icon);
+    icon.hWnd = form;
+    icon.uID = iconId;
+    if (command == L"restart") {
+        Shell_NotifyIconW(NIM_DELETE, &icon);
+        return PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0) ? 0 : 1;
+    }
+    if (command == L"restore")
+        return PostMessageW(GetWindow(form, GW_OWNER), WM_SYSCOMMAND, SC_RESTORE, 0) ? 0 : 1;
+    if (command == L"occupy") {
+        icon.uFlags = NIF_ICON;
+        icon.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
+        return Shell_NotifyIconW(NIM_ADD, &icon) ? 0 : 1;
+    }
+    if (command == L"free")
+        return Shell_NotifyIconW(NIM_DELETE, &icon) ? 0 : 1;
+    const LPARAM release = command == L"right" ? WM_RBUTTONUP : WM_LBUTTONUP;
     return SendNotifyMessageW(form, trayCallback, iconId, release) ? 0 : 1;
 }

@@ -14,6 +14,8 @@ EXE = os.environ["TOLVEX_EXE"]
 INSPECT = os.environ["TOLVEX_INSPECT"]
 SHELL_NOTIFY = os.environ["TOLVEX_SHELL_NOTIFY"]
 OK = {"OK", "ОК"}  # Wine's Russian box says "ОК", in Cyrillic, as Russian Windows does
+WS_EX_CLIENTEDGE = 0x200
+CYRILLIC_KEY_DELAY = 300  # ms: Wine loses Cyrillic keys typed faster
 
 desktop = None
 
@@ -40,16 +42,21 @@ def windows():
             output = text.read()
     found = []
     for line in output.splitlines():
-        top = re.match(r'window (\d+) "(.*)" "(.*)" client=(\d+)x(\d+) at=(-?\d+),(-?\d+)$', line)
-        child = re.match(r'  child (\d+) "(.*)" "(.*)" enabled=(\d) checked=(\d) at=(-?\d+),(-?\d+) size=(\d+)x(\d+)$',
-                         line)
+        top = re.match(r'window (\d+) "(.*)" "(.*)" client=(\d+)x(\d+) at=(-?\d+),(-?\d+) owner=(\d+) iconic=(\d)$',
+                       line)
+        child = re.match(r'  child (\d+) "(.*)" "(.*)" enabled=(\d) checked=(\d) at=(-?\d+),(-?\d+) size=(\d+)x(\d+)'
+                         r' focused=(\d) exstyle=([0-9a-f]+)$', line)
         if top:
-            found.append({"class": top[2], "title": top[3], "client": (int(top[4]), int(top[5])), "children": []})
+            found.append({"handle": int(top[1]), "class": top[2], "title": top[3],
+                          "client": (int(top[4]), int(top[5])), "owner": int(top[8]), "iconic": top[9] == "1",
+                          "children": []})
         elif child and found:
             found[-1]["children"].append({"class": child[2], "text": child[3], "enabled": child[4] == "1",
                                           "checked": child[5] == "1",
                                           "centre": (int(child[6]) + int(child[8]) // 2,
-                                                     int(child[7]) + int(child[9]) // 2)})
+                                                     int(child[7]) + int(child[9]) // 2),
+                                          "size": (int(child[8]), int(child[9])), "focused": child[10] == "1",
+                                          "exstyle": int(child[11], 16)})
     return found
 
 
@@ -61,14 +68,30 @@ def texts_of(window, control_class):
     return [c["text"] for c in window["children"] if c["class"].lower() == control_class.lower()]
 
 
+def controls_of(window, control_class):
+    return [c for c in window["children"] if c["class"].lower() == control_class.lower()]
+
+
+def the_form():
+    return next((w for w in windows() if w["class"] == "TForm1"), None)
+
+
+def set_dpi(dpi):
+    """Wine's dots per inch, read by each program as it starts."""
+    for key in (r"HKCU\Control Panel\Desktop", r"HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts"):
+        subprocess.run(["wine", "reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f"],
+                       env=desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60, check=True)
+
+
 class Program:
-    def __init__(self):
+    def __init__(self, wait_for_focus=True):
         self.process = subprocess.Popen(["wine", EXE], env=desktop.env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         self.window = wait_until(lambda: next((w for w in windows() if w["title"].startswith("Звонок в ")), None),
                                  timeout=60, what="the window")
         self.x_window = wait_until(lambda: desktop.search("--onlyvisible", "--name", "^Звонок в "), what="its X window")[0]
-        wait_until(lambda: desktop.focused_window() == self.x_window, what="the window's focus")
+        if wait_for_focus:
+            wait_until(lambda: desktop.focused_window() == self.x_window, what="the window's focus")
 
     def running(self):
         return self.process.poll() is None
@@ -94,9 +117,22 @@ class Program:
             except AssertionError:
                 continue
 
-    def click_tray_icon(self, button):
-        subprocess.run(["wine", SHELL_NOTIFY, button], env=desktop.env, stdout=subprocess.DEVNULL,
+    def shell(self, command):
+        """What the shell does to the program: a click on its tray icon or taskbar button, a restart."""
+        subprocess.run(["wine", SHELL_NOTIFY, command], env=desktop.env, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, timeout=60, check=True)
+
+    def click_tray_icon(self, button):
+        self.shell(button)
+
+    def arm_for_later(self):
+        desktop.keys("ctrl+a")
+        desktop.type(str((time.localtime().tm_hour + 2) % 24))
+        desktop.keys("Return")
+
+    def focused_control(self):
+        form = the_form()
+        return next((c for c in form["children"] if c["focused"]), None) if form else None
 
     def kill(self):
         if self.running():
@@ -115,11 +151,11 @@ class Win32ProgramTest(unittest.TestCase):
         wait_until(lambda: not any(w["title"].startswith(("Звонок в ", "Alarm", "Tolvex")) for w in windows()),
                    what="the last program's windows to go")
 
-    def start(self):
+    def start(self, wait_for_focus=True):
         # Arming must fall in the minute the window was filled with.
         if time.localtime().tm_sec >= 50:
             time.sleep(61 - time.localtime().tm_sec)
-        self.program = Program()
+        self.program = Program(wait_for_focus)
         return self.program
 
     def test_the_window_shows_the_current_time_on_a_144_by_210_client_area(self):
@@ -130,20 +166,44 @@ class Win32ProgramTest(unittest.TestCase):
         self.assertEqual(program.window["client"], (144, 210))
         info = desktop.window_info(program.x_window)
         self.assertEqual((info["width"], info["height"]), (144, 210))
-        self.assertEqual(texts_of(program.window, "Button")[:2], ["Показать сообщение", "Открыть файл"])
+        self.assertEqual(texts_of(program.window, "Static")[2:4], ["Показать сообщение", "Открыть файл"])
+
+    def test_the_taskbar_button_carries_the_application_title(self):
+        # The shell gives a button to a shown top-level window that no other window owns: that
+        # is the form's owner, and it is titled with the application's name.
+        program = self.start()
+        self.assertNotEqual(program.window["owner"], 0)
+        owner = next(w for w in windows() if w["handle"] == program.window["owner"])
+        self.assertEqual((owner["title"], owner["owner"]), ("Tolvex  ver 1.2", 0))
+
+    def test_sunken_edits_and_check_boxes_whose_labels_toggle_them(self):
+        program = self.start()
+        for edit in controls_of(program.window, "Edit"):
+            self.assertTrue(edit["exstyle"] & WS_EX_CLIENTEDGE, edit["text"])
+        label = next(c for c in program.window["children"] if c["text"] == "Открыть файл")
+        desktop.click_at(*label["centre"])
+        form = wait_until(lambda: (lambda f: f if controls_of(f, "Button")[1]["checked"] else None)(the_form()),
+                          what="the label's click to check the box")
+        self.assertTrue(controls_of(form, "Edit")[3]["enabled"], "the file field follows the box")
+        self.assertTrue(controls_of(form, "Button")[1]["focused"], "the box takes the focus, as a click on it does")
 
     def test_enter_without_an_action_is_refused(self):
         program = self.start()
         desktop.keys("Tab", "Tab", "space", "Return")
         box = program.message_box("Tolvex  ver 1.2", "Выбери действие по истечении времени.")
         program.press(box, *OK)
-        wait_until(lambda: not window_titled("Tolvex  ver 1.2"), what="the box to close")
+        wait_until(lambda: not any(w["class"] == "#32770" for w in windows()), what="the box to close")
         self.assertTrue(program.running())
+        # The focus is back on the check box, where it was: space checks it again.
+        focused = wait_until(program.focused_control, what="a focused control")
+        self.assertEqual((focused["class"], focused["checked"]), ("Button", False))
+        desktop.keys("space")
+        wait_until(lambda: controls_of(the_form(), "Button")[0]["checked"], what="space to reach the check box")
 
     def test_the_current_minute_fires_at_the_first_tick_with_the_users_message(self):
         program = self.start()
         desktop.keys("Tab", "Tab", "Tab")
-        desktop.type("Проснись!")
+        desktop.type("Проснись!", delay=CYRILLIC_KEY_DELAY)
         desktop.keys("Return")
         box = program.message_box("Alarm", "Проснись!")
         program.press(box, *OK)
@@ -165,10 +225,63 @@ class Win32ProgramTest(unittest.TestCase):
         wait_until(lambda: not window_titled("Alarm"), what="the question to close")
         self.assertTrue(program.running())
 
+        # Explorer restarts: the icon goes with it, and comes back at "TaskbarCreated".
+        program.shell("restart")
+        wait_until(lambda: icon not in desktop.docked_windows(), what="the old icon to go")
+        icon = wait_until(lambda: sorted(set(desktop.docked_windows()) - docked_before), what="the icon again")[0]
+
         program.click_tray_icon("right")
         program.press(program.message_box("Alarm", "Отключить Звонок?"), "Да")
         self.assertEqual(program.wait_for_exit(), 0)
         wait_until(lambda: icon not in desktop.docked_windows(), what="the icon to go")
+
+    def test_without_a_notification_area_arming_minimises_and_closing_asks(self):
+        program = self.start()
+        program.shell("occupy")  # the program's own NIM_ADD now fails
+        # The stand-in icon docking may take the keyboard focus.
+        desktop.x("xdotool", "windowactivate", "--sync", str(program.x_window))
+        wait_until(lambda: desktop.focused_window() == program.x_window, what="the window's focus")
+        try:
+            docked_before = set(desktop.docked_windows())
+            program.arm_for_later()
+            wait_until(lambda: not the_form(), what="the window to go from the screen")
+            application = window_titled("Tolvex  ver 1.2")
+            self.assertTrue(application and application["iconic"], "minimised to its taskbar button")
+            self.assertEqual(set(desktop.docked_windows()) - docked_before, set())
+
+            program.shell("restore")
+            form = wait_until(the_form, what="the window back from the taskbar")
+            self.assertFalse(any(c["enabled"] for c in form["children"]), "nothing may change the armed alarm")
+
+            def close_it():
+                desktop.x("xdotool", "windowactivate", "--sync", str(program.x_window))
+                desktop.keys("alt+F4")
+                return program.message_box("Alarm", "Отключить Звонок?")
+
+            program.press(close_it(), "Нет")
+            wait_until(lambda: not window_titled("Alarm"), what="the question to close")
+            self.assertTrue(program.running())
+            program.press(close_it(), "Да")
+            self.assertEqual(program.wait_for_exit(), 0)
+        finally:
+            if program.running():
+                program.shell("free")
+
+    def test_the_window_scales_with_the_dots_per_inch(self):
+        try:
+            for dpi in (96, 144, 192):
+                with self.subTest(dpi=dpi):
+                    set_dpi(dpi)
+                    try:
+                        program = self.start(wait_for_focus=False)
+                        scale = dpi / 96
+                        self.assertEqual(program.window["client"], (round(144 * scale), round(210 * scale)))
+                        hour = controls_of(program.window, "Edit")[0]
+                        self.assertEqual(hour["size"], (round(25 * scale), round(17 * scale)))
+                    finally:
+                        self.tearDown()
+        finally:
+            set_dpi(96)
 
 
 if __name__ == "__main__":

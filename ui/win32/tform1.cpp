@@ -1,27 +1,27 @@
 #include "tform1.h"
 
-#include "button_window.h"
-#include "form_layout.h"
+#include "field_widgets.h"
+#include "message_boxes.h"
 #include "open_dialog.h"
-#include "resource_ids.h"
+#include "panel_button.h"
+#include "repeat_label.h"
 #include "text.h"
 #include "texts.h"
-#include "tick_schedule.h"
+#include "window_dpi.h"
 
 #include <commctrl.h>
-#include <uxtheme.h>
 
-#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace tolvex::win32 {
 namespace {
 
 constexpr const wchar_t* formClass = L"TForm1";
+constexpr const wchar_t* applicationClass = L"TolvexApplication";
 constexpr DWORD formStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD formExStyle = WS_EX_TOPMOST | WS_EX_CONTROLPARENT;
 constexpr UINT trayClickMessage = WM_APP + 2;
-const COLORREF navy = RGB(0, 0, 128);
 
 enum ControlId : int {
     idEdit_H = 101,
@@ -39,69 +39,48 @@ enum ControlId : int {
     idEdit_RK,
     idPan_Start,
     idPan_Cancel,
+    // Check boxes' labels: the box's id and this.
+    labelIdOffset = 100,
 };
-
-UINT_PTR timerId(Timer timer)
-{
-    return timer == Timer::Timer1 ? 1 : 2;
-}
-
-// "MS Sans Serif" 8 pt (11 pixels high at 96 dpi), with its Cyrillic glyphs.
-HFONT createFormFont(bool bold)
-{
-    return CreateFontW(-11, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                       L"MS Sans Serif");
-}
-
-std::wstring windowText(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-void bindEnabled(HWND control, EnabledState& enabled)
-{
-    EnableWindow(control, enabled.value());
-    enabled.watch([control, &enabled] { EnableWindow(control, enabled.value()); });
-}
 
 } // namespace
 
-TForm1::TForm1(HINSTANCE instance) : instance_(instance), desktop_(*this), alarm_(desktop_)
+TForm1::TForm1(HINSTANCE instance)
+    : instance_(instance), dpi_(dpiOf(nullptr)), look_(std::make_unique<FormLook>(instance, dpi_)), desktop_(*this),
+      alarm_(desktop_)
 {
     registerButtonClasses(instance_);
-    icon_ = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(TOLVEX_ICON), IMAGE_ICON, 32, 32, 0));
-    smallIcon_ = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(TOLVEX_ICON), IMAGE_ICON, 16, 16, 0));
-    folderIcon_ = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(TOLVEX_FOLDER_ICON), IMAGE_ICON, 16, 16, 0));
-    folderDisabledIcon_ = static_cast<HICON>(
-        LoadImageW(instance_, MAKEINTRESOURCEW(TOLVEX_FOLDER_DISABLED_ICON), IMAGE_ICON, 16, 16, 0));
-    boldFont_ = createFormFont(true);
-    regularFont_ = createFormFont(false);
+    createApplicationWindow();
 
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = windowProc;
+    windowClass.lpfnWndProc = route<&TForm1::window_, &TForm1::handleMessage>;
     windowClass.hInstance = instance_;
-    windowClass.hIcon = icon_;
-    windowClass.hIconSm = smallIcon_;
+    windowClass.hIcon = look_->icon;
+    windowClass.hIconSm = look_->smallIcon;
     windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = formClass;
     RegisterClassExW(&windowClass);
 
-    RECT frame{0, 0, layout::clientWidth, layout::clientHeight};
-    AdjustWindowRectEx(&frame, formStyle, FALSE, formExStyle);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    CreateWindowExW(formExStyle, formClass, widen(alarm_.caption.value()).c_str(), formStyle, left, top, width,
-                    height, nullptr, nullptr, instance_, this);
+    const SIZE size = frameSize({scaled(layout::clientWidth, dpi_), scaled(layout::clientHeight, dpi_)}, formStyle,
+                                formExStyle, dpi_);
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2;
+    CreateWindowExW(formExStyle, formClass, widen(alarm_.caption.value()).c_str(), formStyle, left, top, size.cx,
+                    size.cy, application_, nullptr, instance_, this);
 
-    tray_ = std::make_unique<TrayIcon>(window_, smallIcon_);
+    tray_ = std::make_unique<TrayIcon>(window_, look_->smallIcon);
+    timers_ = std::make_unique<SecondTimers>(window_, [this](Timer timer) {
+        if (timer == Timer::Timer1)
+            alarm_.Timer1Timer();
+        else
+            alarm_.Timer2Timer();
+    });
     buildControls();
+    // The monitor the window opened on may differ from the primary one.
+    if (const UINT dpi = dpiOf(window_); dpi != dpi_)
+        applyDpi(dpi);
     alarm_.caption.watch([this] {
         const std::wstring caption = widen(alarm_.caption.value());
         SetWindowTextW(window_, caption.c_str());
@@ -115,62 +94,87 @@ TForm1::~TForm1()
     tray_.reset();
     if (IsWindow(window_))
         DestroyWindow(window_);
-    for (HFONT font : {boldFont_, regularFont_})
-        DeleteObject(font);
-    for (HICON icon : {icon_, smallIcon_, folderIcon_, folderDisabledIcon_})
-        DestroyIcon(icon);
+    if (IsWindow(application_))
+        DestroyWindow(application_);
+}
+
+void TForm1::createApplicationWindow()
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = route<&TForm1::application_, &TForm1::handleApplicationMessage>;
+    windowClass.hInstance = instance_;
+    windowClass.hIcon = look_->icon;
+    windowClass.hIconSm = look_->smallIcon;
+    windowClass.lpszClassName = applicationClass;
+    RegisterClassExW(&windowClass);
+    CreateWindowExW(0, applicationClass, widen(texts::applicationTitle).c_str(), WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX,
+                    GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr,
+                    instance_, this);
 }
 
 void TForm1::show(int showCommand)
 {
+    ShowWindow(application_, SW_SHOWNOACTIVATE);
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
     SetFocus(Edit_H);
 }
 
-// A control where the layout has it, with its text, and its hint as a tooltip.
-HWND TForm1::addControl(const wchar_t* windowClass, DWORD style, int id, const layout::Control& place, HFONT font)
+// A control stands where the layout has it, scaled to the window's dots per inch.
+HWND TForm1::place(HWND control, const layout::Control& where, bool bold)
 {
-    HWND control = CreateWindowExW(0, windowClass, widen(place.text).c_str(),
-                                   WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, place.left, place.top,
-                                   place.width, place.height, window_,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (*place.hint)
-        addTooltip(control, widen(place.hint));
+    placements_.push_back({control, where, bold});
     return control;
 }
 
-// An EDIT control limits typing and pasting to its maximum length, but keeps whole a text the
-// program sets: the field's own contract.
-HWND TForm1::addEdit(TextField& field, int id, const layout::Control& place)
+void TForm1::applyDpi(UINT dpi)
 {
-    HWND edit = addControl(L"EDIT", WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, id, place, boldFont_);
-    SetWindowTextW(edit, widen(field.text()).c_str());
-    SendMessageW(edit, EM_LIMITTEXT, field.maxLength(), 0);
+    dpi_ = dpi;
+    // The old fonts and pictures go only once no control uses them any more.
+    std::unique_ptr<FormLook> previous = std::exchange(look_, std::make_unique<FormLook>(instance_, dpi));
+    layOut();
+}
+
+void TForm1::layOut()
+{
+    for (const Placement& placement : placements_) {
+        const RECT where = scaled(placement.where, dpi_);
+        SetWindowPos(placement.control, nullptr, where.left, where.top, where.right - where.left,
+                     where.bottom - where.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(placement.control, WM_SETFONT,
+                     reinterpret_cast<WPARAM>(placement.bold ? look_->boldFont : look_->regularFont), TRUE);
+    }
+    SendMessageW(SBut, setButtonIcons, reinterpret_cast<WPARAM>(look_->folderIcon),
+                 reinterpret_cast<LPARAM>(look_->folderDisabledIcon));
+    SendMessageW(SBut, setButtonIconSize, static_cast<WPARAM>(look_->folderIconSize), 0);
+    for (HWND window : {window_, application_}) {
+        SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(look_->icon));
+        SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(look_->smallIcon));
+    }
+    tray_->setIcon(look_->smallIcon);
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+HWND TForm1::addEdit(TextField& field, int id, const layout::Control& where)
+{
     textFields_[id] = &field;
-    field.watch([edit, &field] {
-        const std::wstring text = widen(field.text());
-        if (windowText(edit) != text)
-            SetWindowTextW(edit, text.c_str());
-    });
-    field.watchSelectAll([edit] { SendMessageW(edit, EM_SETSEL, 0, -1); });
-    bindEnabled(edit, field.enabled);
-    return edit;
+    return place(createFieldEdit(window_, field, id, where, look_->boldFont), where, true);
 }
 
-HWND TForm1::addCheckBox(CheckField& field, int id, const layout::Control& place)
+HWND TForm1::addCheckBox(CheckField& field, int id, const layout::Control& where)
 {
-    HWND box = addControl(L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, id, place, regularFont_);
-    // Unthemed, so that its text takes the navy colour.
-    SetWindowTheme(box, L"", L"");
-    SendMessageW(box, BM_SETCHECK, field.value() ? BST_CHECKED : BST_UNCHECKED, 0);
     checkFields_[id] = &field;
-    field.watch([box, &field] { SendMessageW(box, BM_SETCHECK, field.value() ? BST_CHECKED : BST_UNCHECKED, 0); });
-    return box;
+    const layout::Control box = checkBoxPlace(where);
+    const layout::Control label = checkBoxLabelPlace(where);
+    HWND control = createFieldCheckBox(window_, field, id, id + labelIdOffset, box, label, look_->regularFont);
+    checkBoxLabels_[id + labelIdOffset] = control;
+    place(GetDlgItem(window_, id + labelIdOffset), label);
+    return place(control, box);
 }
 
-void TForm1::addTooltip(HWND control, const std::wstring& hint)
+// The layout's hint, as the control's tooltip.
+HWND TForm1::withHint(HWND control, const layout::Control& where)
 {
     if (!tooltips_)
         tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
@@ -180,66 +184,48 @@ void TForm1::addTooltip(HWND control, const std::wstring& hint)
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = window_;
     tool.uId = reinterpret_cast<UINT_PTR>(control);
-    tool.lpszText = const_cast<wchar_t*>(hint.c_str()); // the control copies it
+    std::wstring hint = widen(where.hint);
+    tool.lpszText = hint.data(); // the control copies it
     SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    return control;
 }
 
 // Created in tab order: the dialog manager tabs through the controls as they were created.
 void TForm1::buildControls()
 {
     Edit_H = addEdit(alarm_.Edit_H, idEdit_H, layout::Edit_H);
-    Lab_H = addControl(L"STATIC", SS_LEFT | SS_CENTERIMAGE, idLab_H, layout::Lab_H, regularFont_);
+    Lab_H =
+        place(createControl(window_, L"STATIC", SS_LEFT | SS_CENTERIMAGE, idLab_H, layout::Lab_H, look_->regularFont),
+              layout::Lab_H);
     Edit_M = addEdit(alarm_.Edit_M, idEdit_M, layout::Edit_M);
-    Lab_M = addControl(L"STATIC", SS_LEFT | SS_CENTERIMAGE, idLab_M, layout::Lab_M, regularFont_);
+    Lab_M =
+        place(createControl(window_, L"STATIC", SS_LEFT | SS_CENTERIMAGE, idLab_M, layout::Lab_M, look_->regularFont),
+              layout::Lab_M);
     CBox_Mess = addCheckBox(alarm_.CBox_Mess, idCBox_Mess, layout::CBox_Mess);
     Edit_Mes = addEdit(alarm_.Edit_Mes, idEdit_Mes, layout::Edit_Mes);
     CBox_File = addCheckBox(alarm_.CBox_File, idCBox_File, layout::CBox_File);
-    SBut = addControl(flatButtonClass, 0, idSBut, layout::SBut, boldFont_);
-    SendMessageW(SBut, setButtonIcons, reinterpret_cast<WPARAM>(folderIcon_),
-                 reinterpret_cast<LPARAM>(folderDisabledIcon_));
+    SBut =
+        place(withHint(createControl(window_, flatButtonClass, 0, idSBut, layout::SBut, look_->boldFont), layout::SBut),
+              layout::SBut, true);
     bindEnabled(SBut, alarm_.SBut);
     Edit_File = addEdit(alarm_.Edit_File, idEdit_File, layout::Edit_File);
     CBox_Repeat = addCheckBox(alarm_.CBox_Repeat, idCBox_Repeat, layout::CBox_Repeat);
-    Lab_Repeat = addControl(L"STATIC", SS_OWNERDRAW, idLab_Repeat, layout::Lab_Repeat, regularFont_);
+    Lab_Repeat =
+        place(createControl(window_, L"STATIC", SS_OWNERDRAW, idLab_Repeat, layout::Lab_Repeat, look_->regularFont),
+              layout::Lab_Repeat);
     bindEnabled(Lab_Repeat, alarm_.Lab_Repeat);
     Edit_RM = addEdit(alarm_.Edit_RM, idEdit_RM, layout::Edit_RM);
     Edit_RK = addEdit(alarm_.Edit_RK, idEdit_RK, layout::Edit_RK);
     // The two small fields lie over the label's runs of spaces.
     SetWindowPos(Lab_Repeat, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    Pan_Start = addControl(panelClass, 0, idPan_Start, layout::Pan_Start, boldFont_);
-    Pan_Cancel = addControl(panelClass, 0, idPan_Cancel, layout::Pan_Cancel, boldFont_);
-}
-
-// Its words go into the gaps that the interval and count fields leave, whatever the font.
-void TForm1::drawRepeatLabel(const DRAWITEMSTRUCT& item)
-{
-    RECT first;
-    RECT second;
-    GetWindowRect(Edit_RM, &first);
-    GetWindowRect(Edit_RK, &second);
-    MapWindowPoints(nullptr, Lab_Repeat, reinterpret_cast<POINT*>(&first), 2);
-    MapWindowPoints(nullptr, Lab_Repeat, reinterpret_cast<POINT*>(&second), 2);
-    const RECT& all = item.rcItem;
-    RECT gaps[] = {{all.left, all.top, first.left, all.bottom},
-                   {first.right, all.top, second.left, all.bottom},
-                   {second.right, all.top, all.right, all.bottom}};
-    const UINT alignments[] = {DT_LEFT, DT_CENTER, DT_CENTER};
-    const std::wstring text = widen(layout::Lab_Repeat.text);
-    std::wstring words[3];
-    for (std::size_t i = 0, start = 0; i < 3; ++i) {
-        start = text.find_first_not_of(L' ', start);
-        const std::size_t end = std::min(text.find(L' ', start), text.size());
-        words[i] = text.substr(start, end - start);
-        start = end;
-    }
-
-    FillRect(item.hDC, &all, GetSysColorBrush(COLOR_BTNFACE));
-    SetBkMode(item.hDC, TRANSPARENT);
-    SetTextColor(item.hDC, IsWindowEnabled(Lab_Repeat) ? navy : GetSysColor(COLOR_GRAYTEXT));
-    const HGDIOBJ previous = SelectObject(item.hDC, regularFont_);
-    for (int i = 0; i < 3; ++i)
-        DrawTextW(item.hDC, words[i].c_str(), -1, &gaps[i], alignments[i] | DT_VCENTER | DT_SINGLELINE);
-    SelectObject(item.hDC, previous);
+    Pan_Start = place(withHint(createControl(window_, panelClass, 0, idPan_Start, layout::Pan_Start, look_->boldFont),
+                               layout::Pan_Start),
+                      layout::Pan_Start, true);
+    Pan_Cancel =
+        place(withHint(createControl(window_, panelClass, 0, idPan_Cancel, layout::Pan_Cancel, look_->boldFont),
+                       layout::Pan_Cancel),
+              layout::Pan_Cancel, true);
+    layOut();
 }
 
 bool TForm1::FormKeyPress(const MSG& message)
@@ -260,8 +246,33 @@ bool TForm1::FormKeyPress(const MSG& message)
 
 void TForm1::close()
 {
+    closingByProgram_ = true;
     if (IsWindow(window_))
         SendMessageW(window_, WM_CLOSE, 0, 0);
+    closingByProgram_ = false;
+}
+
+namespace {
+
+BOOL CALLBACK disable(HWND control, LPARAM)
+{
+    EnableWindow(control, FALSE);
+    return TRUE;
+}
+
+} // namespace
+
+void TForm1::hideWhileArmed()
+{
+    if (tray_->activate(widen(alarm_.caption.value()))) {
+        ShowWindow(window_, SW_HIDE);
+        ShowWindow(application_, SW_HIDE);
+        return;
+    }
+    // Nothing may change an armed alarm: the window stays only as a way to switch it off.
+    EnumChildWindows(window_, disable, 0);
+    minimisedWhileArmed_ = true;
+    ShowWindow(application_, SW_MINIMIZE);
 }
 
 void TForm1::activateTrayIcon()
@@ -269,31 +280,23 @@ void TForm1::activateTrayIcon()
     tray_->activate(widen(alarm_.caption.value()));
 }
 
-void TForm1::setTimerEnabled(Timer timer, bool enabled)
+// Windows gives the focus back to a window, not to the control that had it: that is the
+// window's own job, after a message box, the file chooser or another program.
+void TForm1::onActivate(bool active)
 {
-    timersEnabled_[timerId(timer) - 1] = enabled;
-    if (enabled)
-        SetTimer(window_, timerId(timer), static_cast<UINT>(delayToNextTick(localNow()).count()), nullptr);
-    else
-        KillTimer(window_, timerId(timer));
-}
-
-// Each tick re-arms its timer from the wall clock first, so that it falls just after the next
-// whole second even when the handler waits on a message box.
-void TForm1::onTimer(UINT_PTR id)
-{
-    if (id != 1 && id != 2)
-        return;
-    const Timer timer = id == 1 ? Timer::Timer1 : Timer::Timer2;
-    if (!timersEnabled_[id - 1]) {
-        KillTimer(window_, id);
+    if (!active) {
+        if (HWND focused = GetFocus(); focused && IsChild(window_, focused))
+            focusBeforeDeactivation_ = focused;
         return;
     }
-    setTimerEnabled(timer, true);
-    if (timer == Timer::Timer1)
-        alarm_.Timer1Timer();
-    else
-        alarm_.Timer2Timer();
+    HWND target =
+        focusBeforeDeactivation_ && IsWindowEnabled(focusBeforeDeactivation_) ? focusBeforeDeactivation_ : Edit_H;
+    SetFocus(target);
+}
+
+void TForm1::setTimerEnabled(Timer timer, bool enabled)
+{
+    timers_->setTimerEnabled(timer, enabled);
 }
 
 void TForm1::onCommand(int id, WORD code, HWND control)
@@ -301,6 +304,10 @@ void TForm1::onCommand(int id, WORD code, HWND control)
     if (const auto text = textFields_.find(id); text != textFields_.end() && code == EN_CHANGE) {
         // Read afresh: a rule may already have changed the field within this same change.
         text->second->setText(narrow(windowText(control)));
+        return;
+    }
+    if (const auto label = checkBoxLabels_.find(id); label != checkBoxLabels_.end() && code == STN_CLICKED) {
+        SendMessageW(label->second, BM_CLICK, 0, 0);
         return;
     }
     if (const auto check = checkFields_.find(id); check != checkFields_.end() && code == BN_CLICKED) {
@@ -346,39 +353,90 @@ void TForm1::SButClick()
         alarm_.Edit_File.setText(narrow(*path));
 }
 
-// One question at a time: a double click, or a click while it is open, asks no second one.
 void TForm1::RxTrayIcon1Click()
 {
-    if (askingToSwitchOff_)
-        return;
-    askingToSwitchOff_ = true;
-    const int answer = MessageBoxW(window_, widen(texts::switchOffQuestion).c_str(),
-                                   widen(texts::alarmCaption).c_str(), MB_YESNO);
-    askingToSwitchOff_ = false;
-    if (answer == IDYES)
+    if (confirmSwitchOff())
         close();
 }
 
-LRESULT CALLBACK TForm1::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+// One question at a time: a double click, or a click while it is open, asks no second one.
+bool TForm1::confirmSwitchOff()
+{
+    if (askingToSwitchOff_)
+        return false;
+    askingToSwitchOff_ = true;
+    const bool yes = askSwitchOff(window_);
+    askingToSwitchOff_ = false;
+    return yes;
+}
+
+// Each of the two windows records its handle in the form that creates it, and hands its
+// messages to the form's handler for it.
+template <HWND TForm1::*handle, LRESULT (TForm1::*handler)(UINT, WPARAM, LPARAM)>
+LRESULT CALLBACK TForm1::route(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
         auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        form->window_ = window;
+        form->*handle = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
     }
     auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return form ? form->handleMessage(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+    return form ? (form->*handler)(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The taskbar button acts on the application window: its activation, minimising, restoring
+// and closing are the form's.
+LRESULT TForm1::handleApplicationMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && IsWindowVisible(window_)) {
+            SetActiveWindow(IsWindowEnabled(window_) ? window_ : GetLastActivePopup(window_));
+            return 0;
+        }
+        break;
+    case WM_SIZE:
+        if (wParam == SIZE_MINIMIZED)
+            ShowWindow(window_, SW_HIDE);
+        else if (wParam == SIZE_RESTORED && !IsWindowVisible(window_)) {
+            ShowWindow(window_, SW_SHOW);
+            SetForegroundWindow(window_);
+        }
+        return 0;
+    case WM_CLOSE:
+        SendMessageW(window_, WM_CLOSE, 0, 0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(application_, message, wParam, lParam);
 }
 
 LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == TrayIcon::taskbarCreatedMessage()) {
+        tray_->onTaskbarCreated();
+        return 0;
+    }
     switch (message) {
+    case WM_ACTIVATE:
+        if (HIWORD(wParam))
+            break;
+        onActivate(LOWORD(wParam) != WA_INACTIVE);
+        return 0;
+    case WM_DPICHANGED: {
+        applyDpi(LOWORD(wParam));
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
     case WM_COMMAND:
         onCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
         return 0;
     case WM_CTLCOLORSTATIC: {
         const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
-        if (checkFields_.contains(id) || id == idLab_H || id == idLab_M) {
+        if (checkBoxLabels_.contains(id) || id == idLab_H || id == idLab_M) {
             auto dc = reinterpret_cast<HDC>(wParam);
             SetTextColor(dc, navy);
             SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
@@ -388,12 +446,12 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_DRAWITEM:
         if (wParam == idLab_Repeat) {
-            drawRepeatLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            drawRepeatLabel(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), Edit_RM, Edit_RK, look_->regularFont);
             return TRUE;
         }
         break;
     case WM_TIMER:
-        onTimer(wParam);
+        timers_->onTimer(wParam);
         return 0;
     case TrayIcon::callbackMessage:
         // Posted on: the question must not run inside the shell's notification.
@@ -404,11 +462,15 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         RxTrayIcon1Click();
         return 0;
     case WM_CLOSE:
+        // Minimised on a desktop without a tray, the armed window is the only way to the alarm.
+        if (minimisedWhileArmed_ && !closingByProgram_ && !confirmSwitchOff())
+            return 0;
         alarm_.FormClose();
         DestroyWindow(window_);
         return 0;
     case WM_DESTROY:
         tray_->remove();
+        DestroyWindow(application_);
         PostQuitMessage(0);
         return 0;
     default:

@@ -2,6 +2,8 @@
 
 #include "alarm.h"
 #include "form_layout.h"
+#include "form_look.h"
+#include "second_timer.h"
 #include "tray_icon.h"
 #include "win32_desktop.h"
 
@@ -10,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tolvex::win32 {
 
@@ -29,24 +32,31 @@ public:
     bool FormKeyPress(const MSG& message);
 
     void close();
+    // Arming takes the window out of sight: hidden behind the tray icon, or, when the shell
+    // takes no icon, minimised to the taskbar, where closing it asks first.
+    void hideWhileArmed();
     void activateTrayIcon();
     void setTimerEnabled(Timer timer, bool enabled);
 
-    HWND Edit_H{}, Lab_H{}, Edit_M{}, Lab_M{}, CBox_Mess{}, Edit_Mes{}, CBox_File{}, SBut{}, Edit_File{},
-        CBox_Repeat{}, Lab_Repeat{}, Edit_RM{}, Edit_RK{}, Pan_Start{}, Pan_Cancel{};
+    HWND Edit_H{}, Lab_H{}, Edit_M{}, Lab_M{}, CBox_Mess{}, Edit_Mes{}, CBox_File{}, SBut{}, Edit_File{}, CBox_Repeat{},
+        Lab_Repeat{}, Edit_RM{}, Edit_RK{}, Pan_Start{}, Pan_Cancel{};
 
 private:
-    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    template <HWND TForm1::*handle, LRESULT (TForm1::*handler)(UINT, WPARAM, LPARAM)>
+    static LRESULT CALLBACK route(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleApplicationMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+    void createApplicationWindow();
     void buildControls();
-    HWND addControl(const wchar_t* windowClass, DWORD style, int id, const layout::Control& place, HFONT font);
-    HWND addEdit(TextField& field, int id, const layout::Control& place);
-    HWND addCheckBox(CheckField& field, int id, const layout::Control& place);
-    void addTooltip(HWND control, const std::wstring& hint);
-    void drawRepeatLabel(const DRAWITEMSTRUCT& item);
+    HWND place(HWND control, const layout::Control& where, bool bold = false);
+    HWND addEdit(TextField& field, int id, const layout::Control& where);
+    HWND addCheckBox(CheckField& field, int id, const layout::Control& where);
+    HWND withHint(HWND control, const layout::Control& where);
+    void applyDpi(UINT dpi);
+    void layOut();
+    void onActivate(bool active);
     void onCommand(int id, WORD code, HWND control);
-    void onTimer(UINT_PTR id);
 
     void Pan_StartMouseDown(HWND sender);
     void Pan_StartMouseUp(HWND sender);
@@ -54,22 +64,33 @@ private:
     void Pan_CancelClick();
     void SButClick();
     void RxTrayIcon1Click();
+    bool confirmSwitchOff();
+
+    struct Placement {
+        HWND control;
+        layout::Control where;
+        bool bold;
+    };
 
     HINSTANCE instance_;
+    // Hidden and without size, it carries the application's title on the taskbar button while
+    // the window, which it owns, is shown.
+    HWND application_{};
     HWND window_{};
     HWND tooltips_{};
-    HFONT boldFont_{};
-    HFONT regularFont_{};
-    HICON icon_{};
-    HICON smallIcon_{};
-    HICON folderIcon_{};
-    HICON folderDisabledIcon_{};
+    HWND focusBeforeDeactivation_{};
+    UINT dpi_;
+    std::unique_ptr<FormLook> look_;
     Win32Desktop desktop_;
     Alarm alarm_;
     std::unique_ptr<TrayIcon> tray_;
+    std::unique_ptr<SecondTimers> timers_;
+    std::vector<Placement> placements_;
     std::map<int, TextField*> textFields_;
     std::map<int, CheckField*> checkFields_;
-    bool timersEnabled_[2] = {false, false};
+    std::map<int, HWND> checkBoxLabels_;
+    bool minimisedWhileArmed_ = false;
+    bool closingByProgram_ = false;
     bool askingToSwitchOff_ = false;
 };
 

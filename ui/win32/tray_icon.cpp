@@ -19,12 +19,33 @@ TrayIcon::~TrayIcon()
     remove();
 }
 
-void TrayIcon::activate(const std::wstring& tooltip)
+bool TrayIcon::activate(const std::wstring& tooltip)
 {
+    wanted_ = true;
+    if (!shown_) {
+        std::wcsncpy(data_.szTip, tooltip.c_str(), std::size(data_.szTip) - 1);
+        shown_ = Shell_NotifyIconW(NIM_ADD, &data_) != FALSE;
+    }
+    return shown_;
+}
+
+void TrayIcon::onTaskbarCreated()
+{
+    if (wanted_)
+        shown_ = Shell_NotifyIconW(NIM_ADD, &data_) != FALSE;
+}
+
+void TrayIcon::setIcon(HICON icon)
+{
+    data_.hIcon = icon;
     if (shown_)
-        return;
-    std::wcsncpy(data_.szTip, tooltip.c_str(), std::size(data_.szTip) - 1);
-    shown_ = Shell_NotifyIconW(NIM_ADD, &data_) != FALSE;
+        Shell_NotifyIconW(NIM_MODIFY, &data_);
+}
+
+UINT TrayIcon::taskbarCreatedMessage()
+{
+    static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    return message;
 }
 
 void TrayIcon::setTooltip(const std::wstring& tooltip)
@@ -39,6 +60,7 @@ void TrayIcon::remove()
     if (shown_)
         Shell_NotifyIconW(NIM_DELETE, &data_);
     shown_ = false;
+    wanted_ = false;
 }
 
 } // namespace tolvex::win32

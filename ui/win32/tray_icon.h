@@ -1,6 +1,7 @@
 #pragma once
 
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include <string>
@@ -8,7 +9,8 @@
 namespace tolvex::win32 {
 
 // The notification-area icon: added on activation, its tooltip kept in step with the caption,
-// removed when it is destroyed. Mouse events on it reach the owner as `callbackMessage`.
+// added again when the shell restarts, removed when it is destroyed. Mouse events on it reach
+// the owner as `callbackMessage`.
 class TrayIcon final {
 public:
     static constexpr UINT callbackMessage = WM_APP + 1;
@@ -18,12 +20,20 @@ public:
     TrayIcon(const TrayIcon&) = delete;
     TrayIcon& operator=(const TrayIcon&) = delete;
 
-    void activate(const std::wstring& tooltip);
+    // False when the shell has no notification area to take it.
+    bool activate(const std::wstring& tooltip);
     void setTooltip(const std::wstring& tooltip);
+    void setIcon(HICON icon);
+    // The shell has started afresh, with an empty notification area.
+    void onTaskbarCreated();
     void remove();
+
+    // Sent to every top-level window when the shell starts.
+    static UINT taskbarCreatedMessage();
 
 private:
     NOTIFYICONDATAW data_{};
+    bool wanted_ = false;
     bool shown_ = false;
 };
 

@@ -1,22 +1,12 @@
 #include "win32_desktop.h"
 
-#include "texts.h"
+#include "local_clock.h"
+#include "message_boxes.h"
+#include "open_file.h"
 #include "text.h"
 #include "tform1.h"
 
-#include <shellapi.h>
-
 namespace tolvex::win32 {
-
-LocalTime localNow()
-{
-    using namespace std::chrono;
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    const local_days day{year{now.wYear} / month{now.wMonth} / std::chrono::day{now.wDay}};
-    return LocalTime{day} + hours{now.wHour} + minutes{now.wMinute} + seconds{now.wSecond} +
-           milliseconds{now.wMilliseconds};
-}
 
 LocalTime Win32Desktop::now()
 {
@@ -36,22 +26,22 @@ void Win32Desktop::beep()
 
 void Win32Desktop::openFile(const std::string& path)
 {
-    ShellExecuteW(form_.handle(), L"open", widen(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    win32::openFile(form_.handle(), widen(path));
 }
 
 void Win32Desktop::showMessage(const std::string& text)
 {
-    MessageBoxW(form_.handle(), widen(text).c_str(), widen(texts::applicationTitle).c_str(), MB_OK);
+    showPlainMessage(form_.handle(), widen(text));
 }
 
 void Win32Desktop::showAlarmMessage(const std::string& text)
 {
-    MessageBoxW(form_.handle(), widen(text).c_str(), widen(texts::alarmCaption).c_str(), MB_OK | MB_ICONINFORMATION);
+    win32::showAlarmMessage(form_.handle(), widen(text));
 }
 
 void Win32Desktop::hideWindow()
 {
-    ShowWindow(form_.handle(), SW_HIDE);
+    form_.hideWhileArmed();
 }
 
 void Win32Desktop::activateTrayIcon()

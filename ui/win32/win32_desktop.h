@@ -27,7 +27,4 @@ private:
     TForm1& form_;
 };
 
-// The local wall clock, to the millisecond.
-LocalTime localNow();
-
 } // namespace tolvex::win32

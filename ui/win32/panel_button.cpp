@@ -1,4 +1,6 @@
-#include "button_window.h"
+#include "panel_button.h"
+
+#include "form_look.h"
 
 #include <windowsx.h>
 
@@ -7,8 +9,6 @@
 namespace tolvex::win32 {
 namespace {
 
-const COLORREF navy = RGB(0, 0, 128);
-
 struct ButtonState {
     bool flat = false;
     bool lowered = false;
@@ -16,6 +16,7 @@ struct ButtonState {
     HFONT font = nullptr;
     HICON icon = nullptr;
     HICON disabledIcon = nullptr;
+    int iconSize = 16;
 };
 
 ButtonState* stateOf(HWND window)
@@ -41,10 +42,10 @@ void paint(HWND window, const ButtonState& state)
         if (state.hovered && enabled)
             DrawEdge(dc, &area, state.lowered ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
         const HICON icon = enabled ? state.icon : state.disabledIcon;
-        const int left = (area.right - 16) / 2 + (state.lowered ? 1 : 0);
-        const int top = (area.bottom - 16) / 2 + (state.lowered ? 1 : 0);
+        const int left = (area.right - state.iconSize) / 2 + (state.lowered ? 1 : 0);
+        const int top = (area.bottom - state.iconSize) / 2 + (state.lowered ? 1 : 0);
         if (icon)
-            DrawIconEx(dc, left, top, icon, 16, 16, 0, nullptr, DI_NORMAL);
+            DrawIconEx(dc, left, top, icon, state.iconSize, state.iconSize, 0, nullptr, DI_NORMAL);
     } else {
         DrawEdge(dc, &area, state.lowered ? BDR_SUNKENOUTER : BDR_RAISEDOUTER, BF_RECT);
         wchar_t caption[64] = {};
@@ -98,6 +99,10 @@ LRESULT CALLBACK buttonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case setButtonIcons:
         state->icon = reinterpret_cast<HICON>(wParam);
         state->disabledIcon = reinterpret_cast<HICON>(lParam);
+        InvalidateRect(window, nullptr, TRUE);
+        return 0;
+    case setButtonIconSize:
+        state->iconSize = static_cast<int>(wParam);
         InvalidateRect(window, nullptr, TRUE);
         return 0;
     case setBevelLowered:
