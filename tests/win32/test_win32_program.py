@@ -13,6 +13,7 @@ from desktop import Desktop, wait_until
 EXE = os.environ["TOLVEX_EXE"]
 INSPECT = os.environ["TOLVEX_INSPECT"]
 SHELL_NOTIFY = os.environ["TOLVEX_SHELL_NOTIFY"]
+TITLE = os.environ["TOLVEX_TITLE"]
 OK = {"OK", "ОК"}  # Wine's Russian box says "ОК", in Cyrillic, as Russian Windows does
 
 desktop = None
@@ -135,9 +136,9 @@ class Win32ProgramTest(unittest.TestCase):
     def test_enter_without_an_action_is_refused(self):
         program = self.start()
         desktop.keys("Tab", "Tab", "space", "Return")
-        box = program.message_box("Tolvex  ver 1.2", "Выбери действие по истечении времени.")
+        box = program.message_box(TITLE, "Выбери действие по истечении времени.")
         program.press(box, *OK)
-        wait_until(lambda: not window_titled("Tolvex  ver 1.2"), what="the box to close")
+        wait_until(lambda: not window_titled(TITLE), what="the box to close")
         self.assertTrue(program.running())
 
     def test_the_current_minute_fires_at_the_first_tick_with_the_users_message(self):
