@@ -31,6 +31,10 @@ InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 !insertmacro MUI_LANGUAGE "Russian"
 !insertmacro MUI_LANGUAGE "English"
 
+; A running program cannot be deleted: the uninstaller asks, rather than leave half of it behind.
+LangString CloseTolvexFirst ${LANG_RUSSIAN} "Tolvex запущен. Закройте его и нажмите «Повтор»."
+LangString CloseTolvexFirst ${LANG_ENGLISH} "Tolvex is running. Close it, then press Retry."
+
 VIProductVersion "${VERSION_QUAD}"
 VIFileVersion "${VERSION_QUAD}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductName" "Tolvex"
@@ -64,8 +68,14 @@ SectionEnd
 
 Section "Uninstall"
     SetShellVarContext current
-    Delete "$SMPROGRAMS\Tolvex.lnk"
+retry:
+    ClearErrors
     Delete "$INSTDIR\tolvex.exe"
+    IfErrors 0 removed
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(CloseTolvexFirst)" /SD IDCANCEL IDRETRY retry
+    Abort
+removed:
+    Delete "$SMPROGRAMS\Tolvex.lnk"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"

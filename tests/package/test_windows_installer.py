@@ -144,7 +144,16 @@ class WindowsInstallerTest(unittest.TestCase):
         self.assertRegex(entry["UninstallString"], r'(?i)^"C:\\users\\[^\\]+\\AppData\\Local\\Programs\\Tolvex'
                                                    r'\\uninstall\.exe"$')
 
-        self._start_from_the_shortcut_and_close()
+        window = self._start_from_the_shortcut()
+        # While it runs, uninstalling refuses and leaves everything in place. Run in place (_?=),
+        # the uninstaller waits and reports: silently, its question is answered "Cancel".
+        windows_install_dir = entry["InstallLocation"]
+        code, _ = wine(os.path.join(self.install_dir, "uninstall.exe"), "/S", "_?=" + windows_install_dir)
+        self.assertNotEqual(code, 0)
+        self.assertTrue(os.path.isfile(installed_exe))
+        self.assertTrue(os.path.isfile(self.shortcut))
+        self.assertIsNotNone(uninstall_entry())
+        self._close(window)
 
         code, _ = wine(os.path.join(self.install_dir, "uninstall.exe"), "/S")
         self.assertEqual(code, 0)
@@ -153,10 +162,12 @@ class WindowsInstallerTest(unittest.TestCase):
         self.assertFalse(os.path.exists(self.shortcut))
         self.assertIsNone(uninstall_entry())
 
-    def _start_from_the_shortcut_and_close(self):
+    def _start_from_the_shortcut(self):
         self.assertEqual(wine("start", "/unix", self.shortcut)[0], 0)
-        window = wait_until(lambda: desktop.search("--onlyvisible", "--name", "^Звонок в "), timeout=60,
-                            what="the installed program's window")[0]
+        return wait_until(lambda: desktop.search("--onlyvisible", "--name", "^Звонок в "), timeout=60,
+                          what="the installed program's window")[0]
+
+    def _close(self, window):
         wait_until(lambda: desktop.focused_window() == window, what="the window's focus")
         desktop.keys("Escape")
         wait_until(lambda: not desktop.search("--onlyvisible", "--name", "^Звонок в "), timeout=15,
