@@ -1,6 +1,7 @@
 #include "form_look.h"
 #include "russian_translations.h"
 #include "tform1.h"
+#include "tolvex_version.h"
 
 #include <QApplication>
 

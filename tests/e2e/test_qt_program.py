@@ -69,7 +69,7 @@ class QtProgramTest(unittest.TestCase):
         wait_until(lambda: not a11y.is_checked(program.check_box("Показать сообщение")), what="the check box to clear")
         desktop.keys("Return")
 
-        caption, text, buttons = program.message_box("Tolvex  ver 1.2")
+        caption, text, buttons = program.message_box(os.environ["TOLVEX_TITLE"])
         self.assertEqual(text, "Выбери действие по истечении времени.")
         self.assertEqual(list(buttons), ["OK"])
         program.press(buttons["OK"])

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a staging folder and checks what a Linux desktop needs from it.
 set -euo pipefail
+# Usage: check-install.sh BUILD-DIR VERSION
 build_dir=$1
+version=$2
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 
@@ -11,6 +13,7 @@ expected=(
     usr/bin/tolvex
     usr/share/applications/org.tolvex.Tolvex.desktop
     usr/share/metainfo/org.tolvex.Tolvex.metainfo.xml
+    usr/share/man/man1/tolvex.1
     usr/share/icons/hicolor/16x16/apps/org.tolvex.Tolvex.png
     usr/share/icons/hicolor/32x32/apps/org.tolvex.Tolvex.png
     usr/share/icons/hicolor/48x48/apps/org.tolvex.Tolvex.png
@@ -27,5 +30,8 @@ for size in 16 32 48 256; do
 done
 
 desktop-file-validate "$stage/usr/share/applications/org.tolvex.Tolvex.desktop"
-appstreamcli validate --no-net --explain "$stage/usr/share/metainfo/org.tolvex.Tolvex.metainfo.xml"
+appstreamcli validate --pedantic --no-net --explain "$stage/usr/share/metainfo/org.tolvex.Tolvex.metainfo.xml"
+grep -qF "<release version=\"$version\"" "$stage/usr/share/metainfo/org.tolvex.Tolvex.metainfo.xml" \
+    || { echo "the metainfo's release is not $version"; exit 1; }
+grep -qF "\"Tolvex $version\"" "$stage/usr/share/man/man1/tolvex.1" || { echo "the man page is not at $version"; exit 1; }
 echo "install layout and desktop files: ok"

@@ -5,6 +5,7 @@
 #include "form_helpers.h"
 #include "tform1.h"
 #include "test_main.h"
+#include "tolvex_version.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -77,7 +78,7 @@ private slots:
             QTest::keyClick(form->CBox_Mess, Qt::Key_Enter);
         else
             QTest::mouseClick(form->Pan_Start, Qt::LeftButton);
-        QCOMPARE(seen.caption, QStringLiteral("Tolvex  ver 1.2"));
+        QCOMPARE(seen.caption, QStringLiteral(TOLVEX_APPLICATION_TITLE));
         QCOMPARE(seen.text, QStringLiteral("Выбери действие по истечении времени."));
         QCOMPARE(seen.buttons, QStringList{"OK"});
         QVERIFY(!seen.hasIcon);

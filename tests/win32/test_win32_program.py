@@ -13,6 +13,7 @@ from desktop import Desktop, wait_until
 EXE = os.environ["TOLVEX_EXE"]
 INSPECT = os.environ["TOLVEX_INSPECT"]
 SHELL_NOTIFY = os.environ["TOLVEX_SHELL_NOTIFY"]
+TITLE = os.environ["TOLVEX_TITLE"]
 OK = {"OK", "ОК"}  # Wine's Russian box says "ОК", in Cyrillic, as Russian Windows does
 WS_EX_CLIENTEDGE = 0x200
 CYRILLIC_KEY_DELAY = 300  # ms: Wine loses Cyrillic keys typed faster
@@ -174,7 +175,7 @@ class Win32ProgramTest(unittest.TestCase):
         program = self.start()
         self.assertNotEqual(program.window["owner"], 0)
         owner = next(w for w in windows() if w["handle"] == program.window["owner"])
-        self.assertEqual((owner["title"], owner["owner"]), ("Tolvex  ver 1.2", 0))
+        self.assertEqual((owner["title"], owner["owner"]), (TITLE, 0))
 
     def test_sunken_edits_and_check_boxes_whose_labels_toggle_them(self):
         program = self.start()
@@ -190,7 +191,7 @@ class Win32ProgramTest(unittest.TestCase):
     def test_enter_without_an_action_is_refused(self):
         program = self.start()
         desktop.keys("Tab", "Tab", "space", "Return")
-        box = program.message_box("Tolvex  ver 1.2", "Выбери действие по истечении времени.")
+        box = program.message_box(TITLE, "Выбери действие по истечении времени.")
         program.press(box, *OK)
         wait_until(lambda: not any(w["class"] == "#32770" for w in windows()), what="the box to close")
         self.assertTrue(program.running())
@@ -245,7 +246,7 @@ class Win32ProgramTest(unittest.TestCase):
             docked_before = set(desktop.docked_windows())
             program.arm_for_later()
             wait_until(lambda: not the_form(), what="the window to go from the screen")
-            application = window_titled("Tolvex  ver 1.2")
+            application = window_titled(TITLE)
             self.assertTrue(application and application["iconic"], "minimised to its taskbar button")
             self.assertEqual(set(desktop.docked_windows()) - docked_before, set())
 
