@@ -29,7 +29,7 @@ class Desktop:
         try:
             self._start_x_server()
             self.start(["openbox"])
-            wait_until(self._window_manager_running, what="openbox")
+            wait_until(self._window_manager_running, timeout=30, what="openbox")
             if with_tray:
                 self.tray = self._start_tray()
         except BaseException:
