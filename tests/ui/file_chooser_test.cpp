@@ -1,10 +1,11 @@
 #include "field_widgets.h"
-#include "tform1.h"
 #include "test_main.h"
+#include "tform1.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -22,8 +23,7 @@ using tolvex::qt::TForm1;
 namespace {
 
 // Acts on the file dialog as soon as it is open.
-void whenDialogOpens(std::function<void(QFileDialog*)> act)
-{
+void whenDialogOpens(std::function<void(QFileDialog*)> act) {
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -45,8 +45,7 @@ private:
     std::unique_ptr<TForm1> form;
 
 private slots:
-    void init()
-    {
+    void init() {
         form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -55,8 +54,7 @@ private slots:
     }
     void cleanup() { form.reset(); }
 
-    void startsInTheHomeFolderWithTheFiltersAndTheFirstSelected()
-    {
+    void startsInTheHomeFolderWithTheFiltersAndTheFirstSelected() {
         QStringList shown;
         QDir folder;
         QFileDialog::FileMode mode{};
@@ -77,8 +75,7 @@ private slots:
                                      "Все файлы (*.*)", "0"}));
     }
 
-    void theWebFilterShowsBothKindsOfPage()
-    {
+    void theWebFilterShowsBothKindsOfPage() {
         QTemporaryDir folder;
         for (const char* name : {"a.htm", "b.html", "c.txt"}) {
             QFile file(folder.filePath(QString::fromLatin1(name)));
@@ -102,8 +99,7 @@ private slots:
         QCOMPARE(listed, (QStringList{"a.htm", "b.html"}));
     }
 
-    void aConfirmedFileSetsItsFullPathWhole()
-    {
+    void aConfirmedFileSetsItsFullPathWhole() {
         QTemporaryDir folder;
         const QString deep = folder.filePath(QString(100, QLatin1Char('d')));
         QVERIFY(QDir().mkpath(deep));
@@ -122,8 +118,65 @@ private slots:
         QCOMPARE(tolvex::qt::toQString(form->alarm().Edit_File.text()), path);
     }
 
-    void cancellingChangesNothing()
-    {
+    // Enter on the completion list accepts the typed path; nothing of the dialog may outlive it,
+    // or the list would keep the keys that belong to the window.
+    void enterOnTheCompletionListLeavesNothingBehind() {
+        QTemporaryDir folder;
+        for (const char* name : {"alarm.exe", "alarm2.exe"}) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QWidget* completionList = nullptr;
+        whenDialogOpens([&](QFileDialog* open) {
+            auto* name = open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QTest::keyClicks(name, folder.path() + QStringLiteral("/"));
+            completionList = name->completer()->popup();
+            // The folder is read in the background; its names are offered once it is.
+            const QDeadlineTimer deadline(3000);
+            while (!completionList->isVisible() && !deadline.hasExpired()) {
+                QTest::qWait(50);
+                QTest::keyClick(name, Qt::Key_A);
+                QTest::keyClick(name, Qt::Key_Backspace);
+            }
+            QTest::keyClicks(name, QStringLiteral("alarm"));
+            if (completionList->isVisible())
+                QTest::keyClick(completionList, Qt::Key_Return);
+            if (open->isVisible())
+                open->reject();
+        });
+        form->SButClick();
+        QVERIFY(completionList);
+        QCOMPARE(form->Edit_File->text(), folder.filePath(QStringLiteral("alarm")));
+        QTest::qWait(100);
+        QVERIFY(!completionList->isVisible());
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    // The chooser picks one file: a quote in a typed name is part of that name.
+    void aTypedNameIsTakenWholeQuotesAndAll_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen"); // under the temporary folder
+        QTest::newRow("full path") << QStringLiteral("%1/q\"uo'te.txt") << QStringLiteral("q\"uo'te.txt");
+        QTest::newRow("name in the folder") << QStringLiteral("q\"uo'te.txt") << QStringLiteral("q\"uo'te.txt");
+    }
+
+    void aTypedNameIsTakenWholeQuotesAndAll() {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QTemporaryDir folder;
+        whenDialogOpens([&](QFileDialog* open) {
+            open->setDirectory(folder.path());
+            open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(typed.contains(QStringLiteral("%1")) ? typed.arg(folder.path()) : typed);
+            QMetaObject::invokeMethod(open, &QDialog::accept);
+            if (open->isVisible())
+                open->reject();
+        });
+        form->SButClick();
+        QCOMPARE(form->Edit_File->text(), folder.filePath(chosen));
+    }
+
+    void cancellingChangesNothing() {
         form->alarm().Edit_File.setText("/tmp/kept");
         whenDialogOpens([](QFileDialog* open) { open->reject(); });
         QTest::mouseClick(form->SBut, Qt::LeftButton);

@@ -201,8 +201,8 @@ void TForm1::SButClick()
 {
     // Built on first use: a file dialog costs more to build than the rest of the window.
     if (!OpenDialog1)
-        OpenDialog1 = createOpenDialog(this);
-    if (const auto path = chooseFile(OpenDialog1))
+        OpenDialog1 = new OpenDialog(this);
+    if (const auto path = OpenDialog1->choose())
         alarm_.Edit_File.setText(toStdString(*path));
 }
 
