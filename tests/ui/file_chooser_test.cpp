@@ -1,6 +1,6 @@
 #include "field_widgets.h"
-#include "test_main.h"
 #include "tform1.h"
+#include "test_main.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -23,7 +23,8 @@ using tolvex::qt::TForm1;
 namespace {
 
 // Acts on the file dialog as soon as it is open.
-void whenDialogOpens(std::function<void(QFileDialog*)> act) {
+void whenDialogOpens(std::function<void(QFileDialog*)> act)
+{
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -45,7 +46,8 @@ private:
     std::unique_ptr<TForm1> form;
 
 private slots:
-    void init() {
+    void init()
+    {
         form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -54,7 +56,8 @@ private slots:
     }
     void cleanup() { form.reset(); }
 
-    void startsInTheHomeFolderWithTheFiltersAndTheFirstSelected() {
+    void startsInTheHomeFolderWithTheFiltersAndTheFirstSelected()
+    {
         QStringList shown;
         QDir folder;
         QFileDialog::FileMode mode{};
@@ -75,7 +78,8 @@ private slots:
                                      "Все файлы (*.*)", "0"}));
     }
 
-    void theWebFilterShowsBothKindsOfPage() {
+    void theWebFilterShowsBothKindsOfPage()
+    {
         QTemporaryDir folder;
         for (const char* name : {"a.htm", "b.html", "c.txt"}) {
             QFile file(folder.filePath(QString::fromLatin1(name)));
@@ -99,7 +103,8 @@ private slots:
         QCOMPARE(listed, (QStringList{"a.htm", "b.html"}));
     }
 
-    void aConfirmedFileSetsItsFullPathWhole() {
+    void aConfirmedFileSetsItsFullPathWhole()
+    {
         QTemporaryDir folder;
         const QString deep = folder.filePath(QString(100, QLatin1Char('d')));
         QVERIFY(QDir().mkpath(deep));
@@ -120,7 +125,8 @@ private slots:
 
     // Enter on the completion list accepts the typed path; nothing of the dialog may outlive it,
     // or the list would keep the keys that belong to the window.
-    void enterOnTheCompletionListLeavesNothingBehind() {
+    void enterOnTheCompletionListLeavesNothingBehind()
+    {
         QTemporaryDir folder;
         for (const char* name : {"alarm.exe", "alarm2.exe"}) {
             QFile file(folder.filePath(QString::fromLatin1(name)));
@@ -153,14 +159,16 @@ private slots:
     }
 
     // The chooser picks one file: a quote in a typed name is part of that name.
-    void aTypedNameIsTakenWholeQuotesAndAll_data() {
+    void aTypedNameIsTakenWholeQuotesAndAll_data()
+    {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("chosen"); // under the temporary folder
         QTest::newRow("full path") << QStringLiteral("%1/q\"uo'te.txt") << QStringLiteral("q\"uo'te.txt");
         QTest::newRow("name in the folder") << QStringLiteral("q\"uo'te.txt") << QStringLiteral("q\"uo'te.txt");
     }
 
-    void aTypedNameIsTakenWholeQuotesAndAll() {
+    void aTypedNameIsTakenWholeQuotesAndAll()
+    {
         QFETCH(QString, typed);
         QFETCH(QString, chosen);
         QTemporaryDir folder;
@@ -176,7 +184,8 @@ private slots:
         QCOMPARE(form->Edit_File->text(), folder.filePath(chosen));
     }
 
-    void cancellingChangesNothing() {
+    void cancellingChangesNothing()
+    {
         form->alarm().Edit_File.setText("/tmp/kept");
         whenDialogOpens([](QFileDialog* open) { open->reject(); });
         QTest::mouseClick(form->SBut, Qt::LeftButton);

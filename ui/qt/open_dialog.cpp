@@ -12,7 +12,8 @@ namespace {
 
 // Qt reads a filter's patterns from its last parentheses, separated by spaces. The description
 // comes first and alone is shown, so "*.htm; *.html" matches both kinds despite its space.
-QString qtNameFilter(const layout::FileFilter& filter) {
+QString qtNameFilter(const layout::FileFilter& filter)
+{
     QStringList patterns;
     for (const QString& pattern : QString::fromUtf8(filter.patterns).split(QLatin1Char(';'), Qt::SkipEmptyParts))
         patterns << pattern.trimmed();
@@ -20,12 +21,14 @@ QString qtNameFilter(const layout::FileFilter& filter) {
            QLatin1Char(')');
 }
 
-QString initialFolder() {
+QString initialFolder()
+{
     const QString windowsRoot = QStringLiteral("c:\\");
     return QDir(windowsRoot).exists() ? windowsRoot : QDir::homePath();
 }
 
-QString withHomeExpanded(const QString& name) {
+QString withHomeExpanded(const QString& name)
+{
     if (name == QStringLiteral("~") || name.startsWith(QStringLiteral("~/")))
         return QDir::homePath() + name.mid(1);
     return name;
@@ -33,7 +36,8 @@ QString withHomeExpanded(const QString& name) {
 
 } // namespace
 
-OpenDialog::OpenDialog(QWidget* parent) : QFileDialog(parent) {
+OpenDialog::OpenDialog(QWidget* parent) : QFileDialog(parent)
+{
     // Qt's own dialog, so that its texts are those of the Russian translation on any desktop.
     setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     setAcceptMode(QFileDialog::AcceptOpen);
@@ -46,7 +50,8 @@ OpenDialog::OpenDialog(QWidget* parent) : QFileDialog(parent) {
     setDirectory(initialFolder());
 }
 
-std::optional<QString> OpenDialog::choose() {
+std::optional<QString> OpenDialog::choose()
+{
     chosen_.clear();
     const bool confirmed = exec() == QDialog::Accepted;
     hideCompletionLists();
@@ -57,7 +62,8 @@ std::optional<QString> OpenDialog::choose() {
 
 // Qt's dialog reads a name with a quote in it as a list of quoted names and keeps one of them,
 // which is another file; such a name is resolved here as the one name it is.
-void OpenDialog::accept() {
+void OpenDialog::accept()
+{
     QLineEdit* name = nameEdit();
     if (!name || !name->text().contains(QLatin1Char('"'))) {
         QFileDialog::accept();
@@ -74,13 +80,15 @@ void OpenDialog::accept() {
     QDialog::accept();
 }
 
-QLineEdit* OpenDialog::nameEdit() const {
+QLineEdit* OpenDialog::nameEdit() const
+{
     return findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 }
 
 // Enter pressed on the list of completions accepts the dialog from within the list's own key
 // handling, which then shows the list again over the window. Open, it would keep every key.
-void OpenDialog::hideCompletionLists() {
+void OpenDialog::hideCompletionLists()
+{
     for (QCompleter* completer : findChildren<QCompleter*>())
         if (QAbstractItemView* list = completer->popup())
             list->hide();
