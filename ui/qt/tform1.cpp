@@ -29,12 +29,14 @@ QString textOf(const layout::Control& control)
     return QString::fromUtf8(control.text);
 }
 
-// Puts the control where the layout has it, with the layout's hint as its tooltip.
+// Puts the control where the layout has it, with the layout's hint as its tooltip and the
+// layout's name as the name a screen reader speaks.
 template <typename Widget>
 Widget* placed(Widget* widget, const layout::Control& control)
 {
     widget->setGeometry(control.left, control.top, control.width, control.height);
     widget->setToolTip(QString::fromUtf8(control.hint));
+    widget->setAccessibleName(QString::fromUtf8(control.name));
     return widget;
 }
 
