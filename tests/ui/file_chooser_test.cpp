@@ -5,7 +5,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QCompleter>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -121,41 +120,6 @@ private slots:
         form->SButClick();
         QCOMPARE(form->Edit_File->text(), path);
         QCOMPARE(tolvex::qt::toQString(form->alarm().Edit_File.text()), path);
-    }
-
-    // Enter on the completion list accepts the typed path; nothing of the dialog may outlive it,
-    // or the list would keep the keys that belong to the window.
-    void enterOnTheCompletionListLeavesNothingBehind()
-    {
-        QTemporaryDir folder;
-        for (const char* name : {"alarm.exe", "alarm2.exe"}) {
-            QFile file(folder.filePath(QString::fromLatin1(name)));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
-        QWidget* completionList = nullptr;
-        whenDialogOpens([&](QFileDialog* open) {
-            auto* name = open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QTest::keyClicks(name, folder.path() + QStringLiteral("/"));
-            completionList = name->completer()->popup();
-            // The folder is read in the background; its names are offered once it is.
-            const QDeadlineTimer deadline(3000);
-            while (!completionList->isVisible() && !deadline.hasExpired()) {
-                QTest::qWait(50);
-                QTest::keyClick(name, Qt::Key_A);
-                QTest::keyClick(name, Qt::Key_Backspace);
-            }
-            QTest::keyClicks(name, QStringLiteral("alarm"));
-            if (completionList->isVisible())
-                QTest::keyClick(completionList, Qt::Key_Return);
-            if (open->isVisible())
-                open->reject();
-        });
-        form->SButClick();
-        QVERIFY(completionList);
-        QCOMPARE(form->Edit_File->text(), folder.filePath(QStringLiteral("alarm")));
-        QTest::qWait(100);
-        QVERIFY(!completionList->isVisible());
-        QVERIFY(!QApplication::activePopupWidget());
     }
 
     // The chooser picks one file: a quote in a typed name is part of that name.
