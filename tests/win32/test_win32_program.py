@@ -132,6 +132,14 @@ class Win32ProgramTest(unittest.TestCase):
         self.assertEqual((info["width"], info["height"]), (144, 210))
         self.assertEqual(texts_of(program.window, "Button")[:2], ["Показать сообщение", "Открыть файл"])
 
+    def test_typing_at_start_replaces_the_hour(self):
+        """The hour field has the first focus with its text selected, so a digit replaces it."""
+        program = self.start()
+        desktop.keys("7")
+        minute = program.window["title"][-2:]
+        form = wait_until(lambda: window_titled("Звонок в 7:" + minute), what="the caption to show hour 7")
+        self.assertEqual(texts_of(form, "Edit")[0], "7")
+
     def test_enter_without_an_action_is_refused(self):
         program = self.start()
         desktop.keys("Tab", "Tab", "space", "Return")

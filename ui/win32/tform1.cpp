@@ -125,7 +125,9 @@ void TForm1::show(int showCommand)
 {
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
+    // The first focus selects the hour whole, as Tab does in the dialog manager: typing replaces it.
     SetFocus(Edit_H);
+    SendMessageW(Edit_H, EM_SETSEL, 0, -1);
 }
 
 // A control where the layout has it, with its text, and its hint as a tooltip.
