@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "field_widgets.h"
+#include "file_drop.h"
 #include "form_layout.h"
 #include "form_look.h"
 #include "message_boxes.h"
@@ -81,6 +82,7 @@ void TForm1::buildControls()
     CBox_File = placed(new FieldCheckBox(textOf(layout::CBox_File), alarm_.CBox_File, this), layout::CBox_File);
     SBut = placed(new QToolButton(this), layout::SBut);
     Edit_File = placed(new FieldEdit(alarm_.Edit_File, this), layout::Edit_File);
+    acceptFileDrops(Edit_File, alarm_.Edit_File);
     CBox_Repeat =
         placed(new FieldCheckBox(textOf(layout::CBox_Repeat), alarm_.CBox_Repeat, this), layout::CBox_Repeat);
     Edit_RM = placed(new FieldEdit(alarm_.Edit_RM, this), layout::Edit_RM);
