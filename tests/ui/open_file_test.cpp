@@ -1,13 +1,14 @@
 #include "open_file.h"
+#include "test_main.h"
 
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <filesystem>
 #include <fstream>
 
 using tolvex::qt::documentUrl;
 using tolvex::qt::isProgram;
+using tolvex::qt::openFile;
 
 namespace {
 
@@ -19,6 +20,20 @@ std::string write(const QTemporaryDir& folder, const std::string& name, const st
     std::filesystem::permissions(path, perms::owner_read | perms::owner_write |
                                            (executable ? perms::owner_exec : perms::none));
     return path;
+}
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Waits up to five seconds for a file to hold something.
+bool filled(const std::string& path)
+{
+    for (int i = 0; i < 100 && readAll(path).empty(); ++i)
+        QTest::qWait(50);
+    return !readAll(path).empty();
 }
 
 } // namespace
@@ -68,6 +83,43 @@ private slots:
         QVERIFY(!isProgram(path + "/missing"));
     }
 
+    // A name that is not UTF-8 reaches the program, or the document's application, byte for byte.
+    void aNameNotUtf8IsOpenedByItsBytes_data()
+    {
+        QTest::addColumn<bool>("program");
+        QTest::newRow("program") << true;
+        QTest::newRow("document") << false;
+    }
+
+    void aNameNotUtf8IsOpenedByItsBytes()
+    {
+        QFETCH(bool, program);
+        QTemporaryDir folder;
+        const std::string marker = QFile::encodeName(folder.filePath(QStringLiteral("opened"))).toStdString();
+        const std::string report = "#!/bin/sh\nprintf %s \"${1:-$0}\" > '" + marker + "'\n";
+        std::string opened;
+        if (program) {
+            opened = write(folder, "wake\xff.sh", report, true);
+        } else {
+            if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
+                QSKIP("Qt opens documents only on a desktop; e2e.open_file runs this on X");
+            // The desktop's default application for text: a handler that reports what it got.
+            const std::string handler = write(folder, "handler", report, true);
+            const std::string data = QFile::encodeName(folder.filePath(QStringLiteral("data"))).toStdString();
+            std::filesystem::create_directories(data + "/applications");
+            write(folder, "data/applications/tolvex-test-handler.desktop",
+                  "[Desktop Entry]\nType=Application\nName=Handler\nExec=" + handler + " %f\nMimeType=text/plain;\n",
+                  false);
+            write(folder, "mimeapps.list", "[Default Applications]\ntext/plain=tolvex-test-handler.desktop\n", false);
+            qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data));
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+            opened = write(folder, "\xc1\xe4\xe8.txt", "Проснись\n", false); // a cp1251 name
+        }
+        openFile(opened);
+        QVERIFY(filled(marker));
+        QCOMPARE(readAll(marker), opened);
+    }
+
     // The default application gets the file's address with its name byte for byte.
     void aDocumentsAddressKeepsItsNameBytes()
     {
@@ -76,5 +128,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(OpenFileTest)
+TOLVEX_WIDGET_TEST_MAIN(OpenFileTest)
 #include "open_file_test.moc"
