@@ -1,12 +1,12 @@
 #include "field_widgets.h"
 #include "form_helpers.h"
 #include "second_timer.h"
+#include "temporary_folder.h"
 #include "tform1.h"
 #include "test_main.h"
 
 #include <QCheckBox>
 #include <QMimeData>
-#include <QTemporaryDir>
 
 #include <fstream>
 #include <memory>
@@ -49,8 +49,8 @@ private slots:
 
     void aDroppedFileWithANameNotUtf8IsTakenWholeAndArms()
     {
-        QTemporaryDir folder;
-        const std::string path = QFile::encodeName(folder.path()).toStdString() + "/\xc1\xe4\xe8.txt"; // cp1251
+        tolvex::testing::TemporaryFolder folder;
+        const std::string path = folder.path("\xc1\xe4\xe8.txt"); // a cp1251 name
         std::ofstream(path) << "Проснись\n";
         QMimeData data;
         data.setData(QStringLiteral("text/uri-list"),

@@ -1,7 +1,6 @@
 #include "open_file.h"
+#include "temporary_folder.h"
 #include "test_main.h"
-
-#include <QTemporaryDir>
 
 #include <filesystem>
 #include <fstream>
@@ -9,12 +8,13 @@
 using tolvex::qt::documentUrl;
 using tolvex::qt::isProgram;
 using tolvex::qt::openFile;
+using tolvex::testing::TemporaryFolder;
 
 namespace {
 
-std::string write(const QTemporaryDir& folder, const std::string& name, const std::string& content, bool executable)
+std::string write(const TemporaryFolder& folder, const std::string& name, const std::string& content, bool executable)
 {
-    const std::string path = QFile::encodeName(folder.path()).toStdString() + "/" + name;
+    const std::string path = folder.path(name);
     std::ofstream(path, std::ios::binary) << content;
     using std::filesystem::perms;
     std::filesystem::permissions(path, perms::owner_read | perms::owner_write |
@@ -70,14 +70,14 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(bool, executable);
         QFETCH(bool, program);
-        QTemporaryDir folder;
+        TemporaryFolder folder;
         QCOMPARE(isProgram(write(folder, name.toStdString(), content.toStdString(), executable)), program);
     }
 
     void aFolderOrAMissingFileIsNoProgram()
     {
-        QTemporaryDir folder;
-        const std::string path = QFile::encodeName(folder.path()).toStdString();
+        TemporaryFolder folder;
+        const std::string path = folder.path();
         std::filesystem::permissions(path, std::filesystem::perms::owner_all);
         QVERIFY(!isProgram(path));
         QVERIFY(!isProgram(path + "/missing"));
@@ -94,8 +94,8 @@ private slots:
     void aNameNotUtf8IsOpenedByItsBytes()
     {
         QFETCH(bool, program);
-        QTemporaryDir folder;
-        const std::string marker = QFile::encodeName(folder.filePath(QStringLiteral("opened"))).toStdString();
+        TemporaryFolder folder;
+        const std::string marker = folder.path("opened");
         const std::string report = "#!/bin/sh\nprintf %s \"${1:-$0}\" > '" + marker + "'\n";
         std::string opened;
         if (program) {
@@ -105,14 +105,14 @@ private slots:
                 QSKIP("Qt opens documents only on a desktop; e2e.open_file runs this on X");
             // The desktop's default application for text: a handler that reports what it got.
             const std::string handler = write(folder, "handler", report, true);
-            const std::string data = QFile::encodeName(folder.filePath(QStringLiteral("data"))).toStdString();
+            const std::string data = folder.path("data");
             std::filesystem::create_directories(data + "/applications");
             write(folder, "data/applications/tolvex-test-handler.desktop",
                   "[Desktop Entry]\nType=Application\nName=Handler\nExec=" + handler + " %f\nMimeType=text/plain;\n",
                   false);
             write(folder, "mimeapps.list", "[Default Applications]\ntext/plain=tolvex-test-handler.desktop\n", false);
             qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data));
-            qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+            qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder.path()));
             opened = write(folder, "\xc1\xe4\xe8.txt", "Проснись\n", false); // a cp1251 name
         }
         openFile(opened);
