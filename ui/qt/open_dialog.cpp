@@ -86,7 +86,7 @@ QLineEdit* OpenDialog::nameEdit() const
 }
 
 // Enter pressed on the list of completions accepts the dialog from within the list's own key
-// handling, which then shows the list again over the window. Open, it would keep every key.
+// handling, and the list stayed open over the window once the dialog had gone, taking every key.
 void OpenDialog::hideCompletionLists()
 {
     for (QCompleter* completer : findChildren<QCompleter*>())
