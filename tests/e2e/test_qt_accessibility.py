@@ -1,4 +1,5 @@
-"""The real program as a screen reader meets it, through the accessibility tree (AT-SPI)."""
+"""The real program as a screen reader, or a user at the keyboard, meets it; read through the
+accessibility tree (AT-SPI)."""
 
 import os
 import unittest
@@ -44,6 +45,13 @@ class QtAccessibilityTest(unittest.TestCase):
                          ["Выбрать файл для запуска", "Запуск", "Отмена"])
         self.assertEqual([node.name for node in a11y.find_all(pid, "check box")],
                          ["Показать сообщение", "Открыть файл", "Повторять действия"])
+
+    def test_typing_at_start_replaces_the_hour(self):
+        program = self.program
+        minute = program.title()[-2:]
+        desktop.type("7")
+        wait_until(lambda: program.title() == "Звонок в 7:" + minute, what="the caption to show hour 7")
+        self.assertEqual(program.field_texts()[0], "7")
 
     def test_pressing_cancel_ends_the_program(self):
         press_action(a11y.find_all(self.program.pid, "push button", "Отмена")[0])
