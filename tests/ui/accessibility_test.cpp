@@ -91,6 +91,18 @@ private slots:
         QTRY_VERIFY(form->Timer1->isEnabled() && form->Timer2->isEnabled());
     }
 
+    // Armed with no notification area, the minimised window is locked: pressing does nothing.
+    void aDisabledPanelOffersNoPress()
+    {
+        form->Pan_Cancel->setEnabled(false);
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(form->Pan_Cancel)->actionInterface();
+        QVERIFY(!actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(50);
+        QVERIFY(form->isVisible());
+    }
+
     void pressingCancelCloses()
     {
         QAccessible::queryAccessibleInterface(form->Pan_Cancel)

@@ -19,16 +19,24 @@ public:
         return text;
     }
 
-    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    // A disabled panel, like a disabled button, offers nothing to press.
+    QStringList actionNames() const override
+    {
+        if (!panel()->isEnabled())
+            return QAccessibleWidget::actionNames();
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
 
     void doAction(const QString& action) override
     {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
         // Queued, as Qt's own buttons press: arming may wait on a message box, and the screen
         // reader's call must not wait with it.
-        if (action == pressAction())
+        if (panel()->isEnabled())
             QMetaObject::invokeMethod(panel(), &PanelButton::clicked, Qt::QueuedConnection);
-        else
-            QAccessibleWidget::doAction(action);
     }
 
 private:
