@@ -18,11 +18,12 @@ def accessible_desktop(with_tray):
 
 
 class Program:
-    """One run of the program on `desktop`, its clock faked from `fake_time` if given."""
+    """One run of the program on `desktop`, its clock faked from `fake_time` if given, with
+    `env` added to its environment."""
 
-    def __init__(self, desktop, binary, fake_time=None):
+    def __init__(self, desktop, binary, fake_time=None, env=None):
         self.desktop = desktop
-        env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **(env or {}))
         if fake_time:
             env.update(LD_PRELOAD=FAKETIME, FAKETIME=fake_time, FAKETIME_NO_CACHE="1")
         self.process = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

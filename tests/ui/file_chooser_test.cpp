@@ -122,6 +122,32 @@ private slots:
         QCOMPARE(tolvex::qt::toQString(form->alarm().Edit_File.text()), path);
     }
 
+    // The chooser picks one file: a quote in a typed name is part of that name.
+    void aTypedNameIsTakenWholeQuotesAndAll_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen"); // under the temporary folder
+        QTest::newRow("full path") << QStringLiteral("%1/q\"uo'te.txt") << QStringLiteral("q\"uo'te.txt");
+        QTest::newRow("name in the folder") << QStringLiteral("q\"uo'te.txt") << QStringLiteral("q\"uo'te.txt");
+    }
+
+    void aTypedNameIsTakenWholeQuotesAndAll()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QTemporaryDir folder;
+        whenDialogOpens([&](QFileDialog* open) {
+            open->setDirectory(folder.path());
+            open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(typed.contains(QStringLiteral("%1")) ? typed.arg(folder.path()) : typed);
+            QMetaObject::invokeMethod(open, &QDialog::accept);
+            if (open->isVisible())
+                open->reject();
+        });
+        form->SButClick();
+        QCOMPARE(form->Edit_File->text(), folder.filePath(chosen));
+    }
+
     void cancellingChangesNothing()
     {
         form->alarm().Edit_File.setText("/tmp/kept");

@@ -188,6 +188,14 @@ class Win32ProgramTest(unittest.TestCase):
         self.assertTrue(controls_of(form, "Edit")[3]["enabled"], "the file field follows the box")
         self.assertTrue(controls_of(form, "Button")[1]["focused"], "the box takes the focus, as a click on it does")
 
+    def test_typing_at_start_replaces_the_hour(self):
+        """The hour field has the first focus with its text selected, so a digit replaces it."""
+        program = self.start()
+        desktop.keys("7")
+        minute = program.window["title"][-2:]
+        form = wait_until(lambda: window_titled("Звонок в 7:" + minute), what="the caption to show hour 7")
+        self.assertEqual(texts_of(form, "Edit")[0], "7")
+
     def test_enter_without_an_action_is_refused(self):
         program = self.start()
         desktop.keys("Tab", "Tab", "space", "Return")

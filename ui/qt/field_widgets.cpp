@@ -1,5 +1,6 @@
 #include "field_widgets.h"
 
+#include <QFocusEvent>
 #include <QValidator>
 
 namespace tolvex::qt {
@@ -60,6 +61,18 @@ FieldEdit::FieldEdit(TextField& field, QWidget* parent) : QLineEdit(toQString(fi
     field_.watchSelectAll([this] { selectAll(); });
     // The text is read afresh: a rule may already have changed it within this same signal.
     connect(this, &QLineEdit::textEdited, this, [this] { field_.setText(toStdString(text())); });
+}
+
+// Qt's line edit selects all when entered by Tab, but not when it takes the first focus of a
+// window as it opens, which comes from no key at all. Later activations restore the focus
+// where it was, with the selection as it was.
+void FieldEdit::focusInEvent(QFocusEvent* event)
+{
+    const bool firstFocusOfTheWindow = event->reason() == Qt::ActiveWindowFocusReason && !focusedBefore_;
+    focusedBefore_ = true;
+    QLineEdit::focusInEvent(event);
+    if (firstFocusOfTheWindow)
+        selectAll();
 }
 
 FieldCheckBox::FieldCheckBox(const QString& text, CheckField& field, QWidget* parent) : QCheckBox(text, parent)

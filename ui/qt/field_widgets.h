@@ -8,7 +8,9 @@
 namespace tolvex::qt {
 
 // An edit field bound both ways to a text field of the alarm. Typing and pasting are limited
-// to the field's maximum length; a text the alarm assigns is shown whole, however long.
+// to the field's maximum length; a text the alarm assigns is shown whole, however long. Entered
+// from the keyboard, it selects its whole text, so that typing replaces it; a click places the
+// cursor where it falls.
 class FieldEdit final : public QLineEdit {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FieldEdit)
@@ -16,8 +18,12 @@ class FieldEdit final : public QLineEdit {
 public:
     FieldEdit(TextField& field, QWidget* parent);
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     TextField& field_;
+    bool focusedBefore_ = false;
 };
 
 // A check box bound both ways to a check mark of the alarm.

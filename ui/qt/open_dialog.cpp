@@ -2,8 +2,10 @@
 
 #include "form_layout.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
-#include <QFileDialog>
+#include <QLineEdit>
 
 namespace tolvex::qt {
 namespace {
@@ -25,29 +27,71 @@ QString initialFolder()
     return QDir(windowsRoot).exists() ? windowsRoot : QDir::homePath();
 }
 
+QString withHomeExpanded(const QString& name)
+{
+    if (name == QStringLiteral("~") || name.startsWith(QStringLiteral("~/")))
+        return QDir::homePath() + name.mid(1);
+    return name;
+}
+
 } // namespace
 
-QFileDialog* createOpenDialog(QWidget* parent)
+OpenDialog::OpenDialog(QWidget* parent) : QFileDialog(parent)
 {
-    auto* dialog = new QFileDialog(parent);
     // Qt's own dialog, so that its texts are those of the Russian translation on any desktop.
-    dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setFileMode(QFileDialog::AnyFile);
+    setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    setAcceptMode(QFileDialog::AcceptOpen);
+    setFileMode(QFileDialog::AnyFile);
     QStringList nameFilters;
     for (const layout::FileFilter& filter : layout::fileFilters)
         nameFilters << qtNameFilter(filter);
-    dialog->setNameFilters(nameFilters);
-    dialog->selectNameFilter(nameFilters.first());
-    dialog->setDirectory(initialFolder());
-    return dialog;
+    setNameFilters(nameFilters);
+    selectNameFilter(nameFilters.first());
+    setDirectory(initialFolder());
 }
 
-std::optional<QString> chooseFile(QFileDialog* dialog)
+std::optional<QString> OpenDialog::choose()
 {
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    chosen_.clear();
+    const bool confirmed = exec() == QDialog::Accepted;
+    hideCompletionLists();
+    if (!confirmed || chosen_.isEmpty())
         return std::nullopt;
-    return QDir::toNativeSeparators(dialog->selectedFiles().first());
+    return QDir::toNativeSeparators(chosen_);
+}
+
+// Qt's dialog reads a name with a quote in it as a list of quoted names and keeps one of them,
+// which is another file; such a name is resolved here as the one name it is.
+void OpenDialog::accept()
+{
+    QLineEdit* name = nameEdit();
+    if (!name || !name->text().contains(QLatin1Char('"'))) {
+        QFileDialog::accept();
+        chosen_ = selectedFiles().value(0);
+        return;
+    }
+    const QFileInfo typed(directory().absoluteFilePath(withHomeExpanded(name->text())));
+    if (typed.isDir()) {
+        setDirectory(typed.absoluteFilePath());
+        name->clear();
+        return;
+    }
+    chosen_ = typed.absoluteFilePath();
+    QDialog::accept();
+}
+
+QLineEdit* OpenDialog::nameEdit() const
+{
+    return findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+// Enter pressed on the list of completions accepts the dialog from within the list's own key
+// handling, and the list stayed open over the window once the dialog had gone, taking every key.
+void OpenDialog::hideCompletionLists()
+{
+    for (QCompleter* completer : findChildren<QCompleter*>())
+        if (QAbstractItemView* list = completer->popup())
+            list->hide();
 }
 
 } // namespace tolvex::qt

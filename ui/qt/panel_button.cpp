@@ -1,11 +1,16 @@
 #include "panel_button.h"
 
+#include "panel_accessible.h"
+
+#include <QAccessible>
 #include <QMouseEvent>
 
 namespace tolvex::qt {
 
 PanelButton::PanelButton(const QString& caption, QWidget* parent) : QLabel(caption, parent)
 {
+    static const bool accessible = (QAccessible::installFactory(accessiblePanel), true);
+    Q_UNUSED(accessible);
     setAlignment(Qt::AlignCenter);
     setFocusPolicy(Qt::NoFocus);
     setLineWidth(1);

@@ -8,8 +8,9 @@
 #include "second_timer.h"
 #include "tform1.h"
 
-#include <QFileInfo>
 #include <QSystemTrayIcon>
+
+#include <filesystem>
 
 namespace tolvex::qt {
 
@@ -18,9 +19,11 @@ LocalTime QtDesktop::now()
     return localNow();
 }
 
+// On the path's bytes: a file name need not be UTF-8.
 bool QtDesktop::isFile(const std::string& path)
 {
-    return QFileInfo(toQString(path)).isFile();
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
 }
 
 void QtDesktop::beep()
@@ -30,7 +33,7 @@ void QtDesktop::beep()
 
 void QtDesktop::openFile(const std::string& path)
 {
-    qt::openFile(toQString(path));
+    qt::openFile(path);
 }
 
 void QtDesktop::showMessage(const std::string& text)

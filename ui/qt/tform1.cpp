@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "field_widgets.h"
+#include "file_drop.h"
 #include "form_layout.h"
 #include "form_look.h"
 #include "message_boxes.h"
@@ -29,12 +30,14 @@ QString textOf(const layout::Control& control)
     return QString::fromUtf8(control.text);
 }
 
-// Puts the control where the layout has it, with the layout's hint as its tooltip.
+// Puts the control where the layout has it, with the layout's hint as its tooltip and the
+// layout's name as the name a screen reader speaks.
 template <typename Widget>
 Widget* placed(Widget* widget, const layout::Control& control)
 {
     widget->setGeometry(control.left, control.top, control.width, control.height);
     widget->setToolTip(QString::fromUtf8(control.hint));
+    widget->setAccessibleName(QString::fromUtf8(control.name));
     return widget;
 }
 
@@ -79,6 +82,7 @@ void TForm1::buildControls()
     CBox_File = placed(new FieldCheckBox(textOf(layout::CBox_File), alarm_.CBox_File, this), layout::CBox_File);
     SBut = placed(new QToolButton(this), layout::SBut);
     Edit_File = placed(new FieldEdit(alarm_.Edit_File, this), layout::Edit_File);
+    acceptFileDrops(Edit_File, alarm_.Edit_File);
     CBox_Repeat =
         placed(new FieldCheckBox(textOf(layout::CBox_Repeat), alarm_.CBox_Repeat, this), layout::CBox_Repeat);
     Edit_RM = placed(new FieldEdit(alarm_.Edit_RM, this), layout::Edit_RM);
@@ -201,8 +205,8 @@ void TForm1::SButClick()
 {
     // Built on first use: a file dialog costs more to build than the rest of the window.
     if (!OpenDialog1)
-        OpenDialog1 = createOpenDialog(this);
-    if (const auto path = chooseFile(OpenDialog1))
+        OpenDialog1 = new OpenDialog(this);
+    if (const auto path = OpenDialog1->choose())
         alarm_.Edit_File.setText(toStdString(*path));
 }
 

@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-class QFileDialog;
 class QLabel;
 class QSystemTrayIcon;
 class QToolButton;
@@ -14,6 +13,7 @@ namespace tolvex::qt {
 
 class FieldCheckBox;
 class FieldEdit;
+class OpenDialog;
 class PanelButton;
 class RepeatLabel;
 class SecondTimer;
@@ -47,7 +47,7 @@ public:
     PanelButton* Pan_Cancel;
     SecondTimer* Timer1;
     SecondTimer* Timer2;
-    QFileDialog* OpenDialog1 = nullptr;
+    OpenDialog* OpenDialog1 = nullptr;
     QSystemTrayIcon* RxTrayIcon1;
 
     void Pan_StartMouseDown(PanelButton* sender);

@@ -118,7 +118,9 @@ void TForm1::show(int showCommand)
     ShowWindow(application_, SW_SHOWNOACTIVATE);
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
+    // The first focus selects the hour whole, as Tab does in the dialog manager: typing replaces it.
     SetFocus(Edit_H);
+    SendMessageW(Edit_H, EM_SETSEL, 0, -1);
 }
 
 // A control stands where the layout has it, scaled to the window's dots per inch.

@@ -1,0 +1,81 @@
+#include "field_widgets.h"
+#include "form_helpers.h"
+#include "tform1.h"
+#include "test_main.h"
+
+#include <QApplication>
+
+#include <memory>
+
+using tolvex::qt::TForm1;
+
+// A field entered from the keyboard selects its whole text, so that the next key replaces it; a
+// click places the cursor where it falls.
+class FieldFocusTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+
+private slots:
+    void init() { form = std::make_unique<TForm1>(); }
+    void cleanup() { form.reset(); }
+
+    void theFirstFocusSelectsTheHourWhole()
+    {
+        form->alarm().Edit_H.setText("09");
+        QVERIFY(tolvex::testing::showActive(*form));
+        QCOMPARE(QApplication::focusWidget(), form->Edit_H);
+        QTest::keyClicks(form->Edit_H, QStringLiteral("7"));
+        QCOMPARE(form->Edit_H->text(), QStringLiteral("7"));
+    }
+
+    void tabAndBacktabSelectTheFieldWhole_data()
+    {
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("Tab") << false;
+        QTest::newRow("Backtab") << true;
+    }
+
+    void tabAndBacktabSelectTheFieldWhole()
+    {
+        QFETCH(bool, backwards);
+        QVERIFY(tolvex::testing::showActive(*form));
+        form->alarm().Edit_M.setText("30");
+        form->alarm().Edit_H.setText("09");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (backwards)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        tolvex::qt::FieldEdit* field = backwards ? form->Edit_H : form->Edit_M;
+        QCOMPARE(QApplication::focusWidget(), field);
+        QTest::keyClicks(field, QStringLiteral("4"));
+        QCOMPARE(field->text(), QStringLiteral("4"));
+    }
+
+    // Leaving the window and coming back keeps what the user had selected, or not.
+    void comingBackToTheWindowKeepsTheCursor()
+    {
+        QVERIFY(tolvex::testing::showActive(*form));
+        form->Edit_H->setCursorPosition(1);
+        QWidget other;
+        QVERIFY(tolvex::testing::showActive(other));
+        QVERIFY(tolvex::testing::showActive(*form));
+        QCOMPARE(QApplication::focusWidget(), form->Edit_H);
+        QVERIFY(!form->Edit_H->hasSelectedText());
+        QCOMPARE(form->Edit_H->cursorPosition(), 1);
+    }
+
+    void aClickPlacesTheCursorWhereItFalls()
+    {
+        QVERIFY(tolvex::testing::showActive(*form));
+        const QPoint betweenWords(form->Edit_Mes->width() / 2, form->Edit_Mes->height() / 2);
+        QTest::mouseClick(form->Edit_Mes, Qt::LeftButton, {}, betweenWords);
+        QCOMPARE(QApplication::focusWidget(), form->Edit_Mes);
+        QVERIFY(!form->Edit_Mes->hasSelectedText());
+        QCOMPARE(form->Edit_Mes->cursorPosition(), form->Edit_Mes->cursorPositionAt(betweenWords));
+        QVERIFY(form->Edit_Mes->cursorPosition() > 0);
+    }
+};
+
+TOLVEX_WIDGET_TEST_MAIN(FieldFocusTest)
+#include "field_focus_test.moc"
