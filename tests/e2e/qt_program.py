@@ -28,7 +28,8 @@ class Program:
             env.update(LD_PRELOAD=FAKETIME, FAKETIME=fake_time, FAKETIME_NO_CACHE="1")
         self.process = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.pid = self.process.pid
-        self.window = wait_until(lambda: desktop.viewable_windows(self.pid, "^Звонок в "), what="the window")[0]
+        self.window = wait_until(lambda: desktop.viewable_windows(self.pid, "^Звонок в "), timeout=30,
+                                 what="the window")[0]
         wait_until(lambda: desktop.focused_window() == self.window, what="the window's focus")
         wait_until(lambda: a11y.find_all(self.pid, "text"), what="the accessibility tree")
 
