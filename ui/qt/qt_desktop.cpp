@@ -9,7 +9,6 @@
 #include "tform1.h"
 
 #include <QFileInfo>
-#include <QSystemTrayIcon>
 
 namespace tolvex::qt {
 
@@ -50,12 +49,12 @@ void QtDesktop::hideWindow()
 
 void QtDesktop::activateTrayIcon()
 {
-    form_.RxTrayIcon1->show();
+    form_.showTrayIcon();
 }
 
 void QtDesktop::closeWindow()
 {
-    form_.close();
+    form_.closeByProgram();
 }
 
 void QtDesktop::setTimerEnabled(Timer timer, bool enabled)
