@@ -98,6 +98,25 @@ class QtProgramTest(unittest.TestCase):
         self.assertEqual(program.wait_for_exit(), 0)
         self.assertIsNone(desktop.window_info(icon))
 
+    def test_a_press_dragged_off_the_icon_asks_nothing_and_a_click_asks(self):
+        program = self.start(fake_time="@2026-01-01 09:30:00")
+        program.set_alarm_time("11", "45")
+        desktop.keys("Return")
+        icon = wait_until(lambda: desktop.tray_icons(program.pid), what="the tray icon")[0]
+
+        for button in ("1", "3"):
+            desktop.x("xdotool", "mousemove", "--sync", "--window", str(icon), "5", "5", "mousedown", button)
+            time.sleep(0.5)
+            self.assertEqual(a11y.message_boxes(program.pid), [], "asked on the press")
+            desktop.x("xdotool", "mousemove", "--sync", "400", "400", "mouseup", button)
+            time.sleep(0.5)
+            self.assertEqual(a11y.message_boxes(program.pid), [], "asked for a press released off the icon")
+
+        desktop.click_window(icon, 5, 5, button=1)
+        caption, text, buttons = program.message_box("Alarm", "Отключить Звонок?")
+        program.press(buttons["Да"])
+        self.assertEqual(program.wait_for_exit(), 0)
+
     def test_the_alarm_shows_the_users_message_and_ends_when_dismissed(self):
         program = self.start(fake_time="@2026-01-01 11:59:57")
         program.set_alarm_time("12", "00")
