@@ -129,6 +129,23 @@ class QtProgramTest(unittest.TestCase):
         program.press(buttons["OK"])
         self.assertEqual(program.wait_for_exit(), 0)
 
+    def test_while_the_alarm_message_waits_the_icon_still_asks_and_yes_ends_at_once(self):
+        marker = os.path.join(self.folder.name, "ran")
+        script = executable_script(self.folder.name, f"touch '{marker}'")
+        program = self.start(fake_time="@2026-01-01 11:59:57")
+        program.set_alarm_time("12", "00")
+        desktop.keys("Tab", "Tab", "Tab", "space", "Tab")  # the message stays; a file to open after it
+        desktop.type(script)
+        desktop.keys("Return")
+        icon = wait_until(lambda: desktop.tray_icons(program.pid), what="the tray icon")[0]
+        program.message_box("Alarm", "Время истекло !", timeout=15)
+
+        desktop.click_window(icon, 5, 5, button=1)
+        caption, text, buttons = program.message_box("Alarm", "Отключить Звонок?")
+        program.press(buttons["Да"])
+        self.assertEqual(program.wait_for_exit(), 0)
+        self.assertFalse(os.path.exists(marker), "the file was opened after the alarm was switched off")
+
     def test_the_alarm_runs_the_chosen_program(self):
         marker = os.path.join(self.folder.name, "ran")
         script = executable_script(self.folder.name, f"touch '{marker}'")

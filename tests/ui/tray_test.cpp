@@ -194,17 +194,20 @@ private slots:
         icon.setObjectName(QStringLiteral("QSystemTrayIconSys"));
         icon.setGeometry(300, 300, 22, 22);
         QPointer<QMessageBox> message;
+        QPointer<QWidget> blocking;
         whenBoxShows(QStringLiteral("Время истекло !"), [&](QMessageBox* box) {
             message = box;
             icon.show();
             QVERIFY(QTest::qWaitForWindowExposed(&icon));
             QTest::mouseClick(&icon, Qt::LeftButton, {}, QPoint(10, 10));
-            whenBoxShows(QStringLiteral("Отключить Звонок?"), [](QMessageBox* question) {
+            whenBoxShows(QStringLiteral("Отключить Звонок?"), [&](QMessageBox* question) {
+                blocking = QApplication::activeModalWidget();
                 QTest::mouseClick(buttonOf(question, QStringLiteral("Да")), Qt::LeftButton);
             });
         });
         QCOMPARE(runEventLoopUntilExit(), 0);
         QVERIFY(!message); // gone with the program, never answered
+        QVERIFY2(!blocking, "a modal box would shut the tray icon out");
     }
 
     // The question is open first; the alarm's message comes over it. Both stay answerable: the
@@ -214,13 +217,16 @@ private slots:
         tolvex::testing::setAlarmToTheCurrentMinute(*form);
         form->Pan_StartClick();
         click(QSystemTrayIcon::Trigger);
-        whenBoxShows(QStringLiteral("Время истекло !"), [](QMessageBox*) {
-            whenBoxShows(QStringLiteral("Отключить Звонок?"), [](QMessageBox* question) {
+        QPointer<QWidget> blocking;
+        whenBoxShows(QStringLiteral("Время истекло !"), [&](QMessageBox*) {
+            whenBoxShows(QStringLiteral("Отключить Звонок?"), [&](QMessageBox* question) {
+                blocking = QApplication::activeModalWidget();
                 QTest::mouseClick(buttonOf(question, QStringLiteral("Да")), Qt::LeftButton);
             });
         });
         QCOMPARE(runEventLoopUntilExit(), 0);
         QCOMPARE(openMessageBoxes(), 0);
+        QVERIFY2(!blocking, "a modal box would keep the other one from being answered");
     }
 
     // The question is modal but the timers go on: the alarm rings and shows its message over it.

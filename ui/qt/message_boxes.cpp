@@ -40,8 +40,9 @@ void showAlarmMessage(QWidget* owner, const QString& text)
     QMessageBox box(owner);
     prepare(box, texts::alarmCaption, QMessageBox::Information, text);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    // Not exec(): a modal box would shut the tray icon and the question out. Ending the
-    // application ends this loop too.
+    // Neither exec() nor a modal box: either would shut the tray icon and the question out.
+    // Ending the application ends this loop too.
+    box.setWindowModality(Qt::NonModal);
     QEventLoop answered;
     QObject::connect(&box, &QDialog::finished, &answered, &QEventLoop::quit);
     box.show();
@@ -53,6 +54,7 @@ QMessageBox* askSwitchOff(QWidget* owner)
     auto* box = new QMessageBox(owner);
     prepare(*box, texts::alarmCaption, QMessageBox::NoIcon, QString::fromUtf8(texts::switchOffQuestion));
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
     return box;
