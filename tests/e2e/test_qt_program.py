@@ -94,7 +94,7 @@ class QtProgramTest(unittest.TestCase):
 
         desktop.click_window(icon, 5, 5, button=3)
         caption, text, buttons = program.message_box("Alarm", "Отключить Звонок?")
-        program.press(buttons["Да"])
+        a11y.press(buttons["Да"])
         self.assertEqual(program.wait_for_exit(), 0)
         self.assertIsNone(desktop.window_info(icon))
 
@@ -115,6 +115,18 @@ class QtProgramTest(unittest.TestCase):
         desktop.click_window(icon, 5, 5, button=1)
         caption, text, buttons = program.message_box("Alarm", "Отключить Звонок?")
         program.press(buttons["Да"])
+        self.assertEqual(program.wait_for_exit(), 0)
+
+    def test_at_twice_the_scale_the_window_doubles_and_the_icon_docks(self):
+        program = self.program = Program(desktop, BINARY, fake_time="@2026-01-01 09:30:00", scale=2)
+        info = desktop.window_info(program.window)
+        self.assertEqual((info["width"], info["height"]), (288, 420))
+        program.set_alarm_time("11", "45")
+        desktop.keys("Return")
+        icon = wait_until(lambda: desktop.tray_icons(program.pid), what="the tray icon")[0]
+        desktop.click_window(icon, 5, 5, button=3)
+        caption, text, buttons = program.message_box("Alarm", "Отключить Звонок?")
+        a11y.press(buttons["Да"])
         self.assertEqual(program.wait_for_exit(), 0)
 
     def test_the_alarm_shows_the_users_message_and_ends_when_dismissed(self):

@@ -53,8 +53,7 @@ class WaylandProgram:
         def question():
             return next((b for b in a11y.message_boxes(self.pid) if b[:2] == ("Alarm", QUESTION)), None)
         caption, text, buttons = wait_until(question, what="the question")
-        # No global positions under Wayland: the button's own action presses it.
-        buttons[button].queryAction().doAction(0)
+        a11y.press(buttons[button])
         if button == "Нет":
             wait_until(lambda: not a11y.message_boxes(self.pid), what="the question to close")
 
