@@ -22,10 +22,34 @@ def wait_until(condition, timeout=10.0, interval=0.05, what="condition"):
         time.sleep(interval)
 
 
-class Desktop:
-    def __init__(self, with_tray=True):
+class Processes:
+    """The processes a test environment starts, in `env`, all ended by `stop`."""
+
+    def __init__(self):
         self.processes = []
         self.env = dict(os.environ)
+
+    def start(self, command, env=None, **kwargs):
+        process = subprocess.Popen(command, env=env or self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self.processes.clear()
+
+
+class Desktop(Processes):
+    def __init__(self, with_tray=True):
+        super().__init__()
         try:
             self._start_x_server()
             self.start(["openbox"])
@@ -69,23 +93,6 @@ class Desktop:
 
     def _window_manager_running(self):
         return "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
-
-    def start(self, command, env=None, **kwargs):
-        process = subprocess.Popen(command, env=env or self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, **kwargs)
-        self.processes.append(process)
-        return process
-
-    def stop(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        self.processes.clear()
 
     # X windows
 

@@ -2,6 +2,7 @@
 and clicks the items that register with it, as a desktop's panel does."""
 
 import os
+import unittest
 
 import dbus
 
@@ -80,3 +81,17 @@ class Item:
         entry = next(i for i, text in self.menu_entries().items() if text == label)
         menu.AboutToShow(0, dbus_interface=MENU)
         menu.Event(entry, "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0), dbus_interface=MENU)
+
+
+class HostedProgramTest(unittest.TestCase):
+    """A test whose program and StatusNotifierItem host, when it starts them, end with it."""
+
+    def setUp(self):
+        self.program = None
+        self.host = None
+
+    def tearDown(self):
+        if self.program:
+            self.program.kill()
+        if self.host:
+            self.host.stop()

@@ -8,7 +8,7 @@ import unittest
 import accessibility as a11y
 from desktop import wait_until
 from qt_program import Program, accessible_desktop
-from status_notifier import StatusNotifierHost
+from status_notifier import HostedProgramTest, StatusNotifierHost
 
 BINARY = os.environ["TOLVEX_BINARY"]
 QUESTION = "Отключить Звонок?"
@@ -25,17 +25,7 @@ def tearDownModule():
     desktop.stop()
 
 
-class StatusNotifierTest(unittest.TestCase):
-    def setUp(self):
-        self.program = None
-        self.host = None
-
-    def tearDown(self):
-        if self.program:
-            self.program.kill()
-        if self.host:
-            self.host.stop()
-
+class StatusNotifierTest(HostedProgramTest):
     def arm_for_later(self):
         program = self.program = Program(desktop, BINARY, fake_time="@2026-01-01 09:30:00")
         program.set_alarm_time("11", "45")

@@ -8,7 +8,7 @@ import unittest
 
 import accessibility as a11y
 from desktop import wait_until
-from status_notifier import StatusNotifierHost
+from status_notifier import HostedProgramTest, StatusNotifierHost
 from wayland import SwaySession
 
 BINARY = os.environ["TOLVEX_BINARY"]
@@ -67,17 +67,7 @@ class WaylandProgram:
             self.process.wait()
 
 
-class WaylandTest(unittest.TestCase):
-    def setUp(self):
-        self.program = None
-        self.host = None
-
-    def tearDown(self):
-        if self.program:
-            self.program.kill()
-        if self.host:
-            self.host.stop()
-
+class WaylandTest(HostedProgramTest):
     def test_without_a_tray_the_compositors_close_asks_first(self):
         program = self.program = WaylandProgram()
         program.arm_for_later()

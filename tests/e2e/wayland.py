@@ -8,18 +8,17 @@ folder. Every process started here is ended when the session stops.
 import json
 import os
 import shutil
-import signal
 import subprocess
 import tempfile
 
-from desktop import wait_until
+from desktop import Processes, wait_until
 
 UNPRIVILEGED = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
 
 
-class SwaySession:
+class SwaySession(Processes):
     def __init__(self):
-        self.processes = []
+        super().__init__()
         self.runtime = tempfile.mkdtemp(prefix="tolvex-sway-")
         try:
             self._start_sway()
@@ -51,22 +50,8 @@ class SwaySession:
         ipc = [os.path.join(self.runtime, n) for n in names if n.startswith("sway-ipc.")]
         return (wayland[0], ipc[0]) if wayland and ipc else None
 
-    def start(self, command, env=None, **kwargs):
-        process = subprocess.Popen(command, env=env or self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, **kwargs)
-        self.processes.append(process)
-        return process
-
     def stop(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        self.processes.clear()
+        super().stop()
         shutil.rmtree(self.runtime, ignore_errors=True)
 
     def run(self, *command):
