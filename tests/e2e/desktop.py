@@ -52,25 +52,25 @@ class Desktop(Processes):
         super().__init__()
         try:
             self._start_x_server()
-            self.start(["openbox"])
-            wait_until(self._window_manager_running, what="openbox")
+            self._start_until_ready(["openbox"], self._window_manager_running, "openbox")
             if with_tray:
-                self.tray = self._start_tray()
+                self.tray = self._start_until_ready(
+                    ["trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24",
+                     "--transparent", "false", "--SetDockType", "true"], self._tray_panel, "trayer's panel")
         except BaseException:
             self.stop()
             raise
 
-    def _start_tray(self, attempts=3):
-        """trayer, once its panel shows; on a loaded machine it now and then never maps, so a
-        stuck one is replaced."""
+    def _start_until_ready(self, command, ready, what, attempts=3):
+        """Starts `command` and returns what `ready` gives once it is; on a loaded machine openbox
+        and trayer now and then never get there, so a stuck one is replaced."""
         for attempt in range(attempts):
-            trayer = self.start(["trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
-                                 "--height", "24", "--transparent", "false", "--SetDockType", "true"])
+            process = self.start(command)
             try:
-                return wait_until(self._tray_panel, timeout=10, what="trayer's panel")
+                return wait_until(ready, timeout=10, what=what)
             except AssertionError:
-                trayer.kill()
-                trayer.wait()
+                process.kill()
+                process.wait()
                 if attempt + 1 == attempts:
                     raise
 
