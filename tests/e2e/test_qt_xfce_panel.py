@@ -52,8 +52,12 @@ class XfcePanelTest(unittest.TestCase):
             self.program.kill()
 
     def panel_window(self):
-        return next((w for w in desktop.search("--class", "xfce4-panel") if (desktop.window_info(w) or {}).get("viewable")
-                     and desktop.window_info(w)["width"] > 100), None)
+        """The panel's bar, not its small helper windows."""
+        for window in desktop.search("--class", "xfce4-panel"):
+            info = desktop.window_info(window) or {}
+            if info.get("viewable") and info["width"] > 100:
+                return window
+        return None
 
     def colour_at(self, x, y):
         return desktop.x("import", "-window", "root", "-crop", f"1x1+{x}+{y}", "txt:-").splitlines()[-1].split()[-1]
