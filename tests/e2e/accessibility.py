@@ -57,6 +57,12 @@ def centre(node):
     return x + width // 2, y + height // 2
 
 
+def press(button):
+    """Presses the button through its own action: for where screen positions are not to be had
+    (Wayland) or not in the screen's pixels (a scaled program)."""
+    button.queryAction().doAction(0)
+
+
 def message_boxes(pid):
     """Every message box showing: (caption, text, {button name: node})."""
     boxes = []

@@ -22,31 +22,55 @@ def wait_until(condition, timeout=10.0, interval=0.05, what="condition"):
         time.sleep(interval)
 
 
-class Desktop:
-    def __init__(self, with_tray=True):
+class Processes:
+    """The processes a test environment starts, in `env`, all ended by `stop`."""
+
+    def __init__(self):
         self.processes = []
         self.env = dict(os.environ)
+
+    def start(self, command, env=None, **kwargs):
+        process = subprocess.Popen(command, env=env or self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self.processes.clear()
+
+
+class Desktop(Processes):
+    def __init__(self, with_tray=True):
+        super().__init__()
         try:
             self._start_x_server()
-            self.start(["openbox"])
-            wait_until(self._window_manager_running, timeout=30, what="openbox")
+            self._start_until_ready(["openbox"], self._window_manager_running, "openbox")
             if with_tray:
-                self.tray = self._start_tray()
+                self.tray = self._start_until_ready(
+                    ["trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24",
+                     "--transparent", "false", "--SetDockType", "true"], self._tray_panel, "trayer's panel")
         except BaseException:
             self.stop()
             raise
 
-    def _start_tray(self, attempts=3):
-        """trayer, once its panel shows; on a loaded machine it now and then never maps, so a
-        stuck one is replaced."""
+    def _start_until_ready(self, command, ready, what, attempts=3):
+        """Starts `command` and returns what `ready` gives once it is; on a loaded machine openbox
+        and trayer now and then never get there, so a stuck one is replaced."""
         for attempt in range(attempts):
-            trayer = self.start(["trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
-                                 "--height", "24", "--transparent", "false", "--SetDockType", "true"])
+            process = self.start(command)
             try:
-                return wait_until(self._tray_panel, timeout=10, what="trayer's panel")
+                return wait_until(ready, timeout=10, what=what)
             except AssertionError:
-                trayer.kill()
-                trayer.wait()
+                process.kill()
+                process.wait()
                 if attempt + 1 == attempts:
                     raise
 
@@ -69,23 +93,6 @@ class Desktop:
 
     def _window_manager_running(self):
         return "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
-
-    def start(self, command, env=None, **kwargs):
-        process = subprocess.Popen(command, env=env or self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, **kwargs)
-        self.processes.append(process)
-        return process
-
-    def stop(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        self.processes.clear()
 
     # X windows
 

@@ -18,12 +18,14 @@ def accessible_desktop(with_tray):
 
 
 class Program:
-    """One run of the program on `desktop`, its clock faked from `fake_time` if given, with
-    `env` added to its environment."""
+    """One run of the program on `desktop`, its clock faked from `fake_time` if given, drawn at
+    `scale` times its size, with `env` added to its environment."""
 
-    def __init__(self, desktop, binary, fake_time=None, env=None):
+    def __init__(self, desktop, binary, fake_time=None, scale=None, env=None):
         self.desktop = desktop
         env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **(env or {}))
+        if scale:
+            env["QT_SCALE_FACTOR"] = str(scale)
         if fake_time:
             env.update(LD_PRELOAD=FAKETIME, FAKETIME=fake_time, FAKETIME_NO_CACHE="1")
         self.process = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -94,9 +94,40 @@ class QtProgramTest(unittest.TestCase):
 
         desktop.click_window(icon, 5, 5, button=3)
         caption, text, buttons = program.message_box("Alarm", "Отключить Звонок?")
-        program.press(buttons["Да"])
+        a11y.press(buttons["Да"])
         self.assertEqual(program.wait_for_exit(), 0)
         self.assertIsNone(desktop.window_info(icon))
+
+    def test_a_press_dragged_off_the_icon_asks_nothing_and_a_click_asks(self):
+        program = self.start(fake_time="@2026-01-01 09:30:00")
+        program.set_alarm_time("11", "45")
+        desktop.keys("Return")
+        icon = wait_until(lambda: desktop.tray_icons(program.pid), what="the tray icon")[0]
+
+        for button in ("1", "3"):
+            desktop.x("xdotool", "mousemove", "--sync", "--window", str(icon), "5", "5", "mousedown", button)
+            time.sleep(0.5)
+            self.assertEqual(a11y.message_boxes(program.pid), [], "asked on the press")
+            desktop.x("xdotool", "mousemove", "--sync", "400", "400", "mouseup", button)
+            time.sleep(0.5)
+            self.assertEqual(a11y.message_boxes(program.pid), [], "asked for a press released off the icon")
+
+        desktop.click_window(icon, 5, 5, button=1)
+        caption, text, buttons = program.message_box("Alarm", "Отключить Звонок?")
+        program.press(buttons["Да"])
+        self.assertEqual(program.wait_for_exit(), 0)
+
+    def test_at_twice_the_scale_the_window_doubles_and_the_icon_docks(self):
+        program = self.program = Program(desktop, BINARY, fake_time="@2026-01-01 09:30:00", scale=2)
+        info = desktop.window_info(program.window)
+        self.assertEqual((info["width"], info["height"]), (288, 420))
+        program.set_alarm_time("11", "45")
+        desktop.keys("Return")
+        icon = wait_until(lambda: desktop.tray_icons(program.pid), what="the tray icon")[0]
+        desktop.click_window(icon, 5, 5, button=3)
+        caption, text, buttons = program.message_box("Alarm", "Отключить Звонок?")
+        a11y.press(buttons["Да"])
+        self.assertEqual(program.wait_for_exit(), 0)
 
     def test_the_alarm_shows_the_users_message_and_ends_when_dismissed(self):
         program = self.start(fake_time="@2026-01-01 11:59:57")
@@ -109,6 +140,23 @@ class QtProgramTest(unittest.TestCase):
         self.assertEqual(text, "Проснись!")
         program.press(buttons["OK"])
         self.assertEqual(program.wait_for_exit(), 0)
+
+    def test_while_the_alarm_message_waits_the_icon_still_asks_and_yes_ends_at_once(self):
+        marker = os.path.join(self.folder.name, "ran")
+        script = executable_script(self.folder.name, f"touch '{marker}'")
+        program = self.start(fake_time="@2026-01-01 11:59:57")
+        program.set_alarm_time("12", "00")
+        desktop.keys("Tab", "Tab", "Tab", "space", "Tab")  # the message stays; a file to open after it
+        desktop.type(script)
+        desktop.keys("Return")
+        icon = wait_until(lambda: desktop.tray_icons(program.pid), what="the tray icon")[0]
+        program.message_box("Alarm", "Время истекло !", timeout=15)
+
+        desktop.click_window(icon, 5, 5, button=1)
+        caption, text, buttons = program.message_box("Alarm", "Отключить Звонок?")
+        program.press(buttons["Да"])
+        self.assertEqual(program.wait_for_exit(), 0)
+        self.assertFalse(os.path.exists(marker), "the file was opened after the alarm was switched off")
 
     def test_the_alarm_runs_the_chosen_program(self):
         marker = os.path.join(self.folder.name, "ran")

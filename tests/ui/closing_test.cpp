@@ -2,10 +2,12 @@
 #include "field_widgets.h"
 #include "modal_box.h"
 #include "panel_button.h"
+#include "second_timer.h"
 #include "tform1.h"
 #include "test_main.h"
 
 #include <QLineEdit>
+#include <QTime>
 #include <QTimer>
 
 #include <functional>
@@ -54,6 +56,27 @@ private slots:
         QTimer::singleShot(0, form.get(), [&] { road(form.get()); });
         QCOMPARE(runEventLoopUntilExit(), 0);
         QVERIFY(!form->isVisible());
+    }
+
+    // With no notification area the armed window stays minimised, and closing it asks first. Under
+    // Wayland the compositor's close arrives as a non-spontaneous event, as close() sends it here.
+    void closingTheArmedMinimisedWindowAsksFirst()
+    {
+        const int inAnHour = (QTime::currentTime().hour() + 2) % 24;
+        form->alarm().Edit_H.setText(std::to_string(inAnHour));
+        form->Pan_StartClick();
+        QVERIFY(form->isMinimized());
+
+        SeenBox seen;
+        answerBox("Нет", &seen);
+        QVERIFY(!form->close());
+        QTRY_COMPARE(seen.text, QStringLiteral("Отключить Звонок?"));
+        QTest::qWait(50);
+        QVERIFY(form->Timer2->isEnabled());
+
+        answerBox("Да");
+        QTimer::singleShot(0, form.get(), [&] { form->close(); });
+        QCOMPARE(runEventLoopUntilExit(), 0);
     }
 
     void theAlarmMessageIsCaptionedAlarmWithAnInformationIcon()

@@ -104,6 +104,9 @@ private slots:
         KeySpy spy;
         form->installEventFilter(&spy);
         form->Edit_H->setFocus();
+        // With no action chosen Enter arms nothing: an armed window would ask before closing.
+        form->CBox_Mess->click();
+        answerBox("OK");
         QTest::keyClick(form->Edit_H, Qt::Key_Return);
         QVERIFY(!spy.keys.contains(Qt::Key_Return));
         QTest::keyClick(form->Edit_H, Qt::Key_Escape);

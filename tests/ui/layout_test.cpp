@@ -179,6 +179,27 @@ private slots:
             for (int x = 0; x < 16; ++x)
                 QVERIFY(disabled.pixelColor(x, y).alpha() == 0 || disabled.pixelColor(x, y).hslSaturation() < 10);
     }
+
+    // On a scaled screen the button takes a picture drawn for the size it shows at, in both states.
+    void folderPictureIsSharpAtEveryScale_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<QIcon::Mode>("mode");
+        for (qreal scale : {1.5, 2.0, 3.0, 4.0}) {
+            QTest::addRow("%.1fx", scale) << scale << QIcon::Normal;
+            QTest::addRow("%.1fx disabled", scale) << scale << QIcon::Disabled;
+        }
+    }
+
+    void folderPictureIsSharpAtEveryScale()
+    {
+        QFETCH(qreal, scale);
+        QFETCH(QIcon::Mode, mode);
+        const int pixels = qRound(16 * scale);
+        const QList<QSize> drawn = form->SBut->icon().availableSizes(mode);
+        QVERIFY2(drawn.contains(QSize(pixels, pixels)), qPrintable(QStringLiteral("no %1 px picture").arg(pixels)));
+        QCOMPARE(form->SBut->icon().pixmap(QSize(16, 16), scale, mode).size(), QSize(pixels, pixels));
+    }
 };
 
 TOLVEX_WIDGET_TEST_MAIN(LayoutTest)

@@ -13,17 +13,43 @@ QString withoutMnemonic(QString text)
     return text.remove(QLatin1Char('&'));
 }
 
+QMessageBox* shownBox(const QString& withText)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        if (box && box->isVisible() && (withText.isNull() || box->text() == withText))
+            return box;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-void answerBox(const QString& button, SeenBox* seen, const QString& withText, std::function<void()> whileOpen)
+void whenBoxShows(const QString& withText, std::function<void(QMessageBox*)> act)
 {
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, poll, [=] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || (!withText.isNull() && box->text() != withText))
+        QMessageBox* box = shownBox(withText);
+        if (!box)
             return;
         poll->stop();
         poll->deleteLater();
+        act(box);
+    });
+    poll->start(10);
+}
+
+QAbstractButton* buttonOf(QMessageBox* box, const QString& text)
+{
+    for (QAbstractButton* b : box->buttons())
+        if (withoutMnemonic(b->text()) == text)
+            return b;
+    return nullptr;
+}
+
+void answerBox(const QString& button, SeenBox* seen, const QString& withText, std::function<void()> whileOpen)
+{
+    whenBoxShows(withText, [=](QMessageBox* box) {
         if (seen) {
             seen->caption = box->windowTitle();
             seen->text = box->text();
@@ -33,24 +59,27 @@ void answerBox(const QString& button, SeenBox* seen, const QString& withText, st
         }
         if (whileOpen)
             whileOpen();
-        for (QAbstractButton* b : box->buttons()) {
-            if (withoutMnemonic(b->text()) == button) {
-                b->click();
-                return;
-            }
-        }
-        box->close();
+        if (QAbstractButton* b = buttonOf(box, button))
+            b->click();
+        else
+            box->close();
     });
-    poll->start(10);
 }
 
 int runEventLoopUntilExit()
 {
+    // A time-out stays a time-out even if the program then ends as usual (an alarm message
+    // that the time-out's exit closes lets the firing go on to close the window).
+    bool timedOut = false;
     QTimer timeout;
     timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    QObject::connect(&timeout, &QTimer::timeout, [&timedOut] {
+        timedOut = true;
+        QCoreApplication::exit(-1);
+    });
     timeout.start(5000);
-    return QCoreApplication::exec();
+    const int code = QCoreApplication::exec();
+    return timedOut ? -1 : code;
 }
 
 } // namespace tolvex::testing

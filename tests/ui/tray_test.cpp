@@ -5,8 +5,10 @@
 #include "tform1.h"
 #include "test_main.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -14,8 +16,10 @@
 
 using tolvex::qt::TForm1;
 using tolvex::testing::answerBox;
+using tolvex::testing::buttonOf;
 using tolvex::testing::runEventLoopUntilExit;
 using tolvex::testing::SeenBox;
+using tolvex::testing::whenBoxShows;
 
 namespace {
 
@@ -57,9 +61,10 @@ private slots:
     }
     void cleanup() { form.reset(); }
 
+    // Created by arming, so that a notification area started after the program is found.
     void inactiveUntilArmingThenShowsTheCaptionAsTooltip()
     {
-        QVERIFY(!form->RxTrayIcon1->isVisible());
+        QVERIFY(!form->RxTrayIcon1);
         armForLater();
         QVERIFY(form->RxTrayIcon1->isVisible());
         QCOMPARE(form->RxTrayIcon1->toolTip(), form->windowTitle());
@@ -68,7 +73,24 @@ private slots:
         form->alarm().Edit_H.setText("12");
         form->alarm().Edit_M.setText("5");
         QCOMPARE(form->RxTrayIcon1->toolTip(), QStringLiteral("Звонок в 12:5"));
-        QCOMPARE(form->RxTrayIcon1->icon().availableSizes().value(0), QSize(16, 16));
+    }
+
+    // A StatusNotifierItem tray passes the name on to its host and sends pictures up to 64 px.
+    void theIconCarriesTheInstalledNameAndSharpPictures()
+    {
+        armForLater();
+        const QIcon icon = form->RxTrayIcon1->icon();
+        QCOMPARE(icon.name(), QStringLiteral("org.tolvex.Tolvex"));
+        QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
+        QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
+        QCOMPARE(icon.pixmap(QSize(64, 64)).size(), QSize(64, 64));
+    }
+
+    // With no StatusNotifierItem host the icon gets no menu: an XEmbed icon would pop it up.
+    void withoutAStatusNotifierHostTheIconHasNoMenu()
+    {
+        armForLater();
+        QVERIFY(!form->RxTrayIcon1->contextMenu());
     }
 
     void aClickAsksAndNoLeavesTheAlarmArmed_data()
@@ -124,6 +146,87 @@ private slots:
         click(QSystemTrayIcon::Trigger);
         QTRY_COMPARE(openWhileAsking, 1);
         QVERIFY(armed());
+    }
+
+    // Qt's XEmbed icon is a widget of its own with this name; the question waits for the release.
+    void anXEmbedClickAsksOnTheReleaseOnTheIcon_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QPoint>("releasedAt");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("left, released on it") << Qt::LeftButton << QPoint(10, 10) << true;
+        QTest::newRow("right, released on it") << Qt::RightButton << QPoint(10, 10) << true;
+        QTest::newRow("left, dragged off") << Qt::LeftButton << QPoint(60, 10) << false;
+        QTest::newRow("right, dragged off") << Qt::RightButton << QPoint(10, -30) << false;
+        QTest::newRow("middle") << Qt::MiddleButton << QPoint(10, 10) << false;
+    }
+
+    void anXEmbedClickAsksOnTheReleaseOnTheIcon()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(QPoint, releasedAt);
+        QFETCH(bool, asks);
+        armForLater();
+        QWidget icon;
+        icon.setObjectName(QStringLiteral("QSystemTrayIconSys"));
+        icon.setGeometry(300, 300, 22, 22);
+        icon.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&icon));
+
+        QTest::mousePress(&icon, button, {}, QPoint(10, 10));
+        QTest::qWait(50);
+        QCOMPARE(openMessageBoxes(), 0);
+        QTest::mouseRelease(&icon, button, {}, releasedAt);
+        if (asks)
+            QTRY_COMPARE(openMessageBoxes(), 1);
+        else
+            QTest::qWait(100);
+        QCOMPARE(openMessageBoxes(), asks ? 1 : 0);
+    }
+
+    // While the alarm's message waits, the tray is served: its question opens over the message,
+    // and a Yes ends the program at once, message and all.
+    void aYesWhileTheAlarmMessageIsOpenEndsAtOnce()
+    {
+        tolvex::testing::setAlarmToTheCurrentMinute(*form);
+        form->Pan_StartClick();
+        QWidget icon;
+        icon.setObjectName(QStringLiteral("QSystemTrayIconSys"));
+        icon.setGeometry(300, 300, 22, 22);
+        QPointer<QMessageBox> message;
+        QPointer<QWidget> blocking;
+        whenBoxShows(QStringLiteral("Время истекло !"), [&](QMessageBox* box) {
+            message = box;
+            icon.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&icon));
+            QTest::mouseClick(&icon, Qt::LeftButton, {}, QPoint(10, 10));
+            whenBoxShows(QStringLiteral("Отключить Звонок?"), [&](QMessageBox* question) {
+                blocking = QApplication::activeModalWidget();
+                QTest::mouseClick(buttonOf(question, QStringLiteral("Да")), Qt::LeftButton);
+            });
+        });
+        QCOMPARE(runEventLoopUntilExit(), 0);
+        QVERIFY(!message); // gone with the program, never answered
+        QVERIFY2(!blocking, "a modal box would shut the tray icon out");
+    }
+
+    // The question is open first; the alarm's message comes over it. Both stay answerable: the
+    // question's Yes, clicked while the message waits, ends the program at once.
+    void theQuestionStaysAnswerableUnderTheAlarmMessage()
+    {
+        tolvex::testing::setAlarmToTheCurrentMinute(*form);
+        form->Pan_StartClick();
+        click(QSystemTrayIcon::Trigger);
+        QPointer<QWidget> blocking;
+        whenBoxShows(QStringLiteral("Время истекло !"), [&](QMessageBox*) {
+            whenBoxShows(QStringLiteral("Отключить Звонок?"), [&](QMessageBox* question) {
+                blocking = QApplication::activeModalWidget();
+                QTest::mouseClick(buttonOf(question, QStringLiteral("Да")), Qt::LeftButton);
+            });
+        });
+        QCOMPARE(runEventLoopUntilExit(), 0);
+        QCOMPARE(openMessageBoxes(), 0);
+        QVERIFY2(!blocking, "a modal box would keep the other one from being answered");
     }
 
     // The question is modal but the timers go on: the alarm rings and shows its message over it.

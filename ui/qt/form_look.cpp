@@ -1,5 +1,7 @@
 #include "form_look.h"
 
+#include "named_icon.h"
+
 #include <QWidget>
 
 namespace tolvex::qt {
@@ -51,26 +53,33 @@ void applyPanelLook(QWidget* panel)
     setNavyText(panel, true);
 }
 
+// A scaled screen takes the next larger picture instead of blowing the 16 px one up.
 QIcon folderIcon()
 {
     QIcon icon;
     icon.addFile(QStringLiteral(":/tolvex/folder.png"), QSize(16, 16), QIcon::Normal);
     icon.addFile(QStringLiteral(":/tolvex/folder-disabled.png"), QSize(16, 16), QIcon::Disabled);
+    for (int size : {24, 32, 48, 64}) {
+        icon.addFile(QStringLiteral(":/tolvex/folder-%1.png").arg(size), QSize(size, size), QIcon::Normal);
+        icon.addFile(QStringLiteral(":/tolvex/folder-disabled-%1.png").arg(size), QSize(size, size), QIcon::Disabled);
+    }
     return icon;
 }
 
+// Named as installed in the hicolor theme; the pictures go up to 64 px, the largest a
+// StatusNotifierItem tray sends over D-Bus.
 QIcon trayIcon()
 {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/tolvex/tolvex-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/tolvex/tolvex-32.png"), QSize(32, 32));
-    return icon;
+    QIcon pictures;
+    for (int size : {16, 32, 48, 64})
+        pictures.addFile(QStringLiteral(":/tolvex/tolvex-%1.png").arg(size), QSize(size, size));
+    return namedIcon(QStringLiteral("org.tolvex.Tolvex"), pictures);
 }
 
 QIcon applicationIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 256})
+    for (int size : {16, 32, 48, 64, 256})
         icon.addFile(QStringLiteral(":/tolvex/tolvex-%1.png").arg(size), QSize(size, size));
     return icon;
 }

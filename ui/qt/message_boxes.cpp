@@ -2,6 +2,7 @@
 
 #include "texts.h"
 
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -36,15 +37,27 @@ void showPlainMessage(const QString& text)
 
 void showAlarmMessage(QWidget* owner, const QString& text)
 {
-    showWithOk(owner, texts::alarmCaption, QMessageBox::Information, text);
+    QMessageBox box(owner);
+    prepare(box, texts::alarmCaption, QMessageBox::Information, text);
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    // Neither exec() nor a modal box: either would shut the tray icon and the question out.
+    // Ending the application ends this loop too.
+    box.setWindowModality(Qt::NonModal);
+    QEventLoop answered;
+    QObject::connect(&box, &QDialog::finished, &answered, &QEventLoop::quit);
+    box.show();
+    answered.exec();
 }
 
-bool askSwitchOff(QWidget* owner)
+QMessageBox* askSwitchOff(QWidget* owner)
 {
-    QMessageBox box(owner);
-    prepare(box, texts::alarmCaption, QMessageBox::NoIcon, QString::fromUtf8(texts::switchOffQuestion));
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    auto* box = new QMessageBox(owner);
+    prepare(*box, texts::alarmCaption, QMessageBox::NoIcon, QString::fromUtf8(texts::switchOffQuestion));
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+    return box;
 }
 
 } // namespace tolvex::qt

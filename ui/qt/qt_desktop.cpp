@@ -8,8 +8,6 @@
 #include "second_timer.h"
 #include "tform1.h"
 
-#include <QSystemTrayIcon>
-
 #include <filesystem>
 
 namespace tolvex::qt {
@@ -53,12 +51,12 @@ void QtDesktop::hideWindow()
 
 void QtDesktop::activateTrayIcon()
 {
-    form_.RxTrayIcon1->show();
+    form_.showTrayIcon();
 }
 
 void QtDesktop::closeWindow()
 {
-    form_.close();
+    form_.closeByProgram();
 }
 
 void QtDesktop::setTimerEnabled(Timer timer, bool enabled)

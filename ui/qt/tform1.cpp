@@ -9,12 +9,18 @@
 #include "panel_button.h"
 #include "repeat_label.h"
 #include "second_timer.h"
+#include "status_notifier.h"
+#include "texts.h"
+#include "xembed_tray_clicks.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QToolButton>
@@ -120,16 +126,42 @@ void TForm1::buildControls()
     Timer1 = new SecondTimer(this);
     Timer2 = new SecondTimer(this);
 
-    RxTrayIcon1 = new QSystemTrayIcon(trayIcon(), this);
-
     setWindowTitle(toQString(alarm_.caption.value()));
     alarm_.caption.watch([this] {
         const QString caption = toQString(alarm_.caption.value());
         setWindowTitle(caption);
         // Qt hears no hovering over most tray icons, so the tooltip follows the caption instead.
-        RxTrayIcon1->setToolTip(caption);
+        if (RxTrayIcon1)
+            RxTrayIcon1->setToolTip(caption);
     });
+}
+
+void TForm1::createTrayIcon()
+{
+    RxTrayIcon1 = new QSystemTrayIcon(trayIcon(), this);
     RxTrayIcon1->setToolTip(windowTitle());
+    // KDE and XFCE call Activate on a left click and ContextMenu on a right one.
+    connect(RxTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context)
+            RxTrayIcon1Click();
+    });
+    // GNOME's AppIndicator and waybar open the item's menu on a click instead. An XEmbed icon
+    // would pop the same menu up on a right click, so it gets none.
+    if (statusNotifierHostRegistered())
+        RxTrayIcon1->setContextMenu(createSwitchOffMenu());
+
+    auto* xembedClicks = new XEmbedTrayClicks(this);
+    qApp->installEventFilter(xembedClicks);
+    connect(xembedClicks, &XEmbedTrayClicks::clicked, this, &TForm1::RxTrayIcon1Click);
+}
+
+// One entry, which asks as a click does: the question stays the only way to switch off.
+QMenu* TForm1::createSwitchOffMenu()
+{
+    auto* menu = new QMenu(this);
+    connect(menu->addAction(QString::fromUtf8(texts::switchOffQuestion)), &QAction::triggered, this,
+            &TForm1::RxTrayIcon1Click);
+    return menu;
 }
 
 void TForm1::connectControls()
@@ -143,15 +175,6 @@ void TForm1::connectControls()
     connect(SBut, &QToolButton::clicked, this, &TForm1::SButClick);
     connect(Timer1, &SecondTimer::timeout, this, [this] { alarm_.Timer1Timer(); });
     connect(Timer2, &SecondTimer::timeout, this, [this] { alarm_.Timer2Timer(); });
-    // Queued: the question must not run inside the tray icon's own mouse handling, since a Yes
-    // removes that icon.
-    connect(
-        RxTrayIcon1, &QSystemTrayIcon::activated, this,
-        [this](QSystemTrayIcon::ActivationReason reason) {
-            if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context)
-                RxTrayIcon1Click();
-        },
-        Qt::QueuedConnection);
 
     // The window sees every key before the focused control.
     for (QWidget* child : findChildren<QWidget*>())
@@ -210,25 +233,30 @@ void TForm1::SButClick()
         alarm_.Edit_File.setText(toStdString(*path));
 }
 
+// One question at a time: a double click, or a click while it is open, brings the open one forward.
 void TForm1::RxTrayIcon1Click()
 {
-    if (confirmSwitchOff())
-        close();
+    if (switchOffQuestion_) {
+        switchOffQuestion_->raise();
+        switchOffQuestion_->activateWindow();
+        return;
+    }
+    switchOffQuestion_ = askSwitchOff(this);
+    connect(switchOffQuestion_, &QMessageBox::finished, this, [this](int answer) {
+        if (answer == QMessageBox::Yes)
+            closeByProgram();
+    });
 }
 
-// One question at a time: a double click, or a click while it is open, asks no second one.
-bool TForm1::confirmSwitchOff()
+void TForm1::closeByProgram()
 {
-    if (askingToSwitchOff_)
-        return false;
-    askingToSwitchOff_ = true;
-    const bool yes = askSwitchOff(this);
-    askingToSwitchOff_ = false;
-    return yes;
+    closingByProgram_ = true;
+    close();
 }
 
 void TForm1::hideWhileArmed()
 {
+    createTrayIcon();
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         hide();
         return;
@@ -240,15 +268,24 @@ void TForm1::hideWhileArmed()
     showMinimized();
 }
 
+void TForm1::showTrayIcon()
+{
+    RxTrayIcon1->show();
+}
+
+// Whether a close came from the user cannot be read from the event: under Wayland the
+// compositor's close request arrives as a non-spontaneous one.
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (minimisedWhileArmed_ && event->spontaneous() && !confirmSwitchOff()) {
+    if (minimisedWhileArmed_ && !closingByProgram_) {
         event->ignore();
+        RxTrayIcon1Click();
         return;
     }
     event->accept();
     alarm_.FormClose();
-    RxTrayIcon1->hide();
+    if (RxTrayIcon1)
+        RxTrayIcon1->hide();
     QCoreApplication::exit(0);
 }
 

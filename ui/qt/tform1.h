@@ -3,9 +3,12 @@
 #include "alarm.h"
 #include "qt_desktop.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
+class QMenu;
+class QMessageBox;
 class QSystemTrayIcon;
 class QToolButton;
 
@@ -48,7 +51,9 @@ public:
     SecondTimer* Timer1;
     SecondTimer* Timer2;
     OpenDialog* OpenDialog1 = nullptr;
-    QSystemTrayIcon* RxTrayIcon1;
+    // Created by arming: Qt decides then between a StatusNotifierItem and an XEmbed icon, so a
+    // notification area started after the program is used.
+    QSystemTrayIcon* RxTrayIcon1 = nullptr;
 
     void Pan_StartMouseDown(PanelButton* sender);
     void Pan_StartMouseUp(PanelButton* sender);
@@ -60,6 +65,9 @@ public:
     // Arming takes the window out of sight: hidden behind the tray icon, or, on a desktop with
     // no notification area, minimised to the taskbar, where closing it asks first.
     void hideWhileArmed();
+    void showTrayIcon();
+    // The program's own close, which never asks.
+    void closeByProgram();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,12 +77,14 @@ private:
     void buildControls();
     void connectControls();
     bool FormKeyPress(int key);
-    bool confirmSwitchOff();
+    void createTrayIcon();
+    QMenu* createSwitchOffMenu();
 
     QtDesktop desktop_;
     Alarm alarm_;
     bool minimisedWhileArmed_ = false;
-    bool askingToSwitchOff_ = false;
+    bool closingByProgram_ = false;
+    QPointer<QMessageBox> switchOffQuestion_;
 };
 
 // The main window, set as soon as it starts being built.
