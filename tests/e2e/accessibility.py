@@ -1,8 +1,20 @@
 """Reading a running Qt program through the accessibility tree (AT-SPI), as a screen reader does."""
 
 import pyatspi
+from gi.repository import GLib
 
 pyatspi.setCacheLevel(None)
+
+
+def read_while_still(read, attempts=5):
+    """`read()` walks a tree that a closing window can take nodes out of under it; such a walk
+    is read again."""
+    for attempt in range(attempts):
+        try:
+            return read()
+        except GLib.GError:
+            if attempt + 1 == attempts:
+                raise
 
 
 def application(pid):
@@ -29,11 +41,13 @@ def role(node):
 
 
 def find_all(pid, role_name=None, name=None):
-    app = application(pid)
-    if app is None:
-        return []
-    return [node for node in descendants(app)
-            if (role_name is None or role(node) == role_name) and (name is None or node.name == name)]
+    def read():
+        app = application(pid)
+        if app is None:
+            return []
+        return [node for node in descendants(app)
+                if (role_name is None or role(node) == role_name) and (name is None or node.name == name)]
+    return read_while_still(read)
 
 
 def text_of(node):
@@ -65,11 +79,13 @@ def press(button):
 
 def message_boxes(pid):
     """Every message box showing: (caption, text, {button name: node})."""
-    boxes = []
-    for alert in find_all(pid, "alert"):
-        if not is_showing(alert):
-            continue
-        labels = [n.name for n in descendants(alert) if role(n) == "label" and n.name]
-        buttons = {n.name.replace("&", ""): n for n in descendants(alert) if role(n) == "push button"}
-        boxes.append((alert.name, labels[0] if labels else "", buttons))
-    return boxes
+    def read():
+        boxes = []
+        for alert in find_all(pid, "alert"):
+            if not is_showing(alert):
+                continue
+            labels = [n.name for n in descendants(alert) if role(n) == "label" and n.name]
+            buttons = {n.name.replace("&", ""): n for n in descendants(alert) if role(n) == "push button"}
+            boxes.append((alert.name, labels[0] if labels else "", buttons))
+        return boxes
+    return read_while_still(read)
