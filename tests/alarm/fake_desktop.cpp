@@ -25,6 +25,20 @@ void FakeDesktop::showAlarmMessage(const std::string& text)
     calls.emplace_back("alarm message closed");
 }
 
+bool FakeDesktop::askSwitchOff()
+{
+    calls.emplace_back("ask switch off");
+    const bool yes = answerSwitchOff();
+    calls.push_back(yes ? "yes" : "no");
+    return yes;
+}
+
+bool FakeDesktop::showTrayIcon(const std::string& tooltip)
+{
+    calls.push_back(hasNotificationArea ? "tray: " + tooltip : "no tray");
+    return hasNotificationArea;
+}
+
 void FakeDesktop::setTimerEnabled(Timer timer, bool enabled)
 {
     timers_[static_cast<int>(timer)] = enabled;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "alarm.h"
-#include "desktop.h"
+#include "platform.h"
+#include "window.h"
 
 #include <chrono>
 #include <functional>
@@ -13,10 +14,10 @@ namespace tolvex::testing {
 
 LocalTime at(int hour, int minute, int second = 0, int millisecond = 0, int day = 1);
 
-// Records every call the alarm makes to the desktop, in order, as short readable lines
-// ("beep", "open /x", "alarm message: text", "Timer2 off", ...). The clock is whatever the
+// Records every call the alarm makes to the desktop and the window, in order, as short readable
+// lines ("beep", "open /x", "alarm message: text", "Timer2 off", ...). The clock is whatever the
 // test sets; each read may move it on by `advancePerRead`.
-class FakeDesktop final : public Desktop {
+class FakeDesktop final : public Platform, public Window {
 public:
     LocalTime clock = at(10, 0);
     std::chrono::milliseconds advancePerRead{0};
@@ -25,6 +26,9 @@ public:
     bool closed = false;
     // Runs while the alarm message is "open", as the nested event loop of a real box would.
     std::function<void()> whileAlarmMessageOpen;
+    // Answers the question "Отключить Звонок?", and may run what a nested event loop would.
+    std::function<bool()> answerSwitchOff = [] { return false; };
+    bool hasNotificationArea = true;
 
     bool timerEnabled(Timer timer) const { return timers_[static_cast<int>(timer)]; }
 
@@ -34,9 +38,13 @@ public:
     void openFile(const std::string& path) override { calls.push_back("open " + path); }
     void showMessage(const std::string& text) override { calls.push_back("message: " + text); }
     void showAlarmMessage(const std::string& text) override;
-    void hideWindow() override { calls.emplace_back("hide"); }
-    void activateTrayIcon() override { calls.emplace_back("tray"); }
-    void closeWindow() override
+    bool askSwitchOff() override;
+
+    void hide() override { calls.emplace_back("hide"); }
+    bool showTrayIcon(const std::string& tooltip) override;
+    void setTrayTooltip(const std::string& tooltip) override { calls.push_back("tooltip: " + tooltip); }
+    void minimise() override { calls.emplace_back("minimise"); }
+    void close() override
     {
         calls.emplace_back("close");
         closed = true;
