@@ -225,25 +225,25 @@ void Alarm::Pan_CancelClick()
     window_.close();
 }
 
+// One question at a time: a double click, or a click while it is open, asks no second one.
 void Alarm::RxTrayIcon1Click()
 {
-    if (confirmSwitchOff())
-        window_.close();
+    if (askingToSwitchOff_)
+        return;
+    askingToSwitchOff_ = true;
+    platform_.askSwitchOff([this](bool yes) {
+        askingToSwitchOff_ = false;
+        if (yes)
+            window_.close();
+    });
 }
 
 bool Alarm::FormCloseQuery()
 {
-    return !minimisedWhileArmed_ || confirmSwitchOff();
-}
-
-bool Alarm::confirmSwitchOff()
-{
-    if (askingToSwitchOff_)
-        return false;
-    askingToSwitchOff_ = true;
-    const bool yes = platform_.askSwitchOff();
-    askingToSwitchOff_ = false;
-    return yes;
+    if (!minimisedWhileArmed_)
+        return true;
+    RxTrayIcon1Click();
+    return false;
 }
 
 void Alarm::FormClose()

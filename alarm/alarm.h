@@ -51,8 +51,8 @@ public:
     void Pan_CancelClick();
     // Asks "Отключить Звонок?" and closes the window on Yes.
     void RxTrayIcon1Click();
-    // The user asks to close the window. Only an alarm armed without a notification area, whose
-    // window waits minimised, asks first; false keeps it open.
+    // The user asks to close the window: true lets it close. An alarm armed without a notification
+    // area, whose window waits minimised, keeps it open and asks instead; a Yes then closes it.
     bool FormCloseQuery();
     // The window has closed, by whatever road: no further action may run.
     void FormClose();
@@ -69,7 +69,6 @@ private:
     void CBox_RepeatClick();
 
     void updateCaption();
-    bool confirmSwitchOff();
     std::optional<LocalTime> alarmMoment();
     void showInvalidTime();
     void scheduleRepeat(LocalTime firedMoment, int remainingCount);

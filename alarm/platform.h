@@ -2,6 +2,7 @@
 
 #include "time_of_day.h"
 
+#include <functional>
 #include <string>
 
 namespace tolvex {
@@ -26,8 +27,10 @@ public:
     // The alarm's own message box: caption "Alarm", an OK button and the information icon.
     // Modal; the timers keep ticking while it is open.
     virtual void showAlarmMessage(const std::string& text) = 0;
-    // "Отключить Звонок?" captioned "Alarm", with Yes and No and no icon. Modal; true for Yes.
-    virtual bool askSwitchOff() = 0;
+    // Asks "Отключить Звонок?" in a box captioned "Alarm", with Yes and No and no icon, and
+    // hands on the answer, true for Yes: at once on a desktop whose boxes wait, or later on one
+    // that keeps the question open beside the alarm's own message.
+    virtual void askSwitchOff(std::function<void(bool yes)> answered) = 0;
 };
 
 } // namespace tolvex

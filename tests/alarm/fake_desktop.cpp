@@ -1,5 +1,7 @@
 #include "fake_desktop.h"
 
+#include <utility>
+
 namespace tolvex::testing {
 
 using namespace std::chrono;
@@ -25,12 +27,18 @@ void FakeDesktop::showAlarmMessage(const std::string& text)
     calls.emplace_back("alarm message closed");
 }
 
-bool FakeDesktop::askSwitchOff()
+void FakeDesktop::askSwitchOff(std::function<void(bool)> answered)
 {
     calls.emplace_back("ask switch off");
-    const bool yes = answerSwitchOff();
+    openQuestion_ = std::move(answered);
+    if (answerSwitchOff)
+        answerTheQuestion(answerSwitchOff());
+}
+
+void FakeDesktop::answerTheQuestion(bool yes)
+{
     calls.push_back(yes ? "yes" : "no");
-    return yes;
+    std::exchange(openQuestion_, nullptr)(yes);
 }
 
 bool FakeDesktop::showTrayIcon(const std::string& tooltip)

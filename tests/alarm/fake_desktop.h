@@ -26,7 +26,8 @@ public:
     bool closed = false;
     // Runs while the alarm message is "open", as the nested event loop of a real box would.
     std::function<void()> whileAlarmMessageOpen;
-    // Answers the question "Отключить Звонок?", and may run what a nested event loop would.
+    // Answers the question "Отключить Звонок?" at once, as a box that waits does, and may run
+    // what its nested event loop would. Unset, the question stays open until `answerTheQuestion`.
     std::function<bool()> answerSwitchOff = [] { return false; };
     bool hasNotificationArea = true;
 
@@ -38,7 +39,9 @@ public:
     void openFile(const std::string& path) override { calls.push_back("open " + path); }
     void showMessage(const std::string& text) override { calls.push_back("message: " + text); }
     void showAlarmMessage(const std::string& text) override;
-    bool askSwitchOff() override;
+    void askSwitchOff(std::function<void(bool)> answered) override;
+    // Answers a question left open.
+    void answerTheQuestion(bool yes);
 
     void hide() override { calls.emplace_back("hide"); }
     bool showTrayIcon(const std::string& tooltip) override;
@@ -53,6 +56,7 @@ public:
 
 private:
     bool timers_[2] = {false, false};
+    std::function<void(bool)> openQuestion_;
 };
 
 // Lets the clock run second by second, delivering a tick to each enabled timer, the ringer

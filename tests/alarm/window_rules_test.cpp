@@ -91,30 +91,62 @@ TEST_F(WindowRules, TrayClickAsksAndOnlyYesCloses)
 TEST_F(WindowRules, AClickWhileTheQuestionIsOpenAsksNoSecondOne)
 {
     armForNoon();
+    desktop.answerSwitchOff = nullptr; // the question stays open beside the window
+    alarm.RxTrayIcon1Click();
+    alarm.RxTrayIcon1Click();
+    EXPECT_EQ(desktop.calls, Calls{"ask switch off"});
+
+    desktop.answerTheQuestion(false);
+    alarm.RxTrayIcon1Click(); // once answered, the next click asks again
+    desktop.answerTheQuestion(true);
+    EXPECT_EQ(desktop.calls, (Calls{"ask switch off", "no", "ask switch off", "yes", "close"}));
+}
+
+TEST_F(WindowRules, AClickDuringAWaitingQuestionAsksNoSecondOne)
+{
+    armForNoon();
     desktop.answerSwitchOff = [this] {
         alarm.RxTrayIcon1Click();
         return false;
     };
     alarm.RxTrayIcon1Click();
-    EXPECT_EQ(count("ask switch off"), 1);
-
-    // Once answered, the next click asks again.
-    alarm.RxTrayIcon1Click();
-    EXPECT_EQ(count("ask switch off"), 2);
+    EXPECT_EQ(desktop.calls, (Calls{"ask switch off", "no"}));
 }
 
-TEST_F(WindowRules, TheAlarmRingsAndShowsItsMessageWhileTheQuestionIsOpen)
+// The question, open first, stays answerable over the alarm's message: a Yes there switches the
+// alarm off at once, and nothing more of the firing runs.
+TEST_F(WindowRules, YesToAnOpenQuestionEndsTheAlarmWhileItsMessageIsOpen)
+{
+    alarm.CBox_File.set(true);
+    desktop.files.insert("/home/u/wake.sh");
+    alarm.Edit_File.setText("/home/u/wake.sh");
+    armForNoon();
+    desktop.answerSwitchOff = nullptr;
+    alarm.RxTrayIcon1Click();
+    desktop.whileAlarmMessageOpen = [this] {
+        desktop.answerTheQuestion(true);
+        alarm.FormClose(); // as the window's closing does
+    };
+    desktop.clock = at(11, 59, 59);
+    runSeconds(alarm, desktop, 2);
+    EXPECT_EQ(count("alarm message: Время истекло !"), 1);
+    EXPECT_EQ(count("close"), 1);
+    EXPECT_EQ(count("open /home/u/wake.sh"), 0);
+}
+
+TEST_F(WindowRules, TheQuestionCanBeAskedWhileTheAlarmsMessageIsOpen)
 {
     armForNoon();
     desktop.clock = at(11, 59, 59);
-    desktop.answerSwitchOff = [this] {
-        runSeconds(alarm, desktop, 2);
-        return true;
+    desktop.whileAlarmMessageOpen = [this] {
+        desktop.answerSwitchOff = [] { return true; };
+        alarm.RxTrayIcon1Click();
+        alarm.FormClose(); // as the window's closing does
     };
-    alarm.RxTrayIcon1Click();
-    EXPECT_EQ(count("alarm message: Время истекло !"), 1);
-    EXPECT_GE(count("beep"), 1);
-    EXPECT_EQ(desktop.calls.back(), "close");
+    runSeconds(alarm, desktop, 2);
+    EXPECT_EQ(count("ask switch off"), 1);
+    EXPECT_EQ(count("close"), 1);
+    EXPECT_EQ(desktop.calls.back(), "alarm message closed");
 }
 
 TEST_F(WindowRules, ClosingAsksNothingUnlessArmedWithoutANotificationArea)
@@ -132,19 +164,19 @@ TEST_F(WindowRules, WithoutANotificationAreaArmingMinimisesAndClosingAsksFirst)
     EXPECT_EQ(desktop.calls, (Calls{"hide", "no tray", "minimise", "Timer1 on", "Timer2 on"}));
     desktop.calls.clear();
 
-    EXPECT_FALSE(alarm.FormCloseQuery());
-    desktop.answerSwitchOff = [] { return true; };
-    EXPECT_TRUE(alarm.FormCloseQuery());
-    EXPECT_EQ(desktop.calls, (Calls{"ask switch off", "no", "ask switch off", "yes"}));
-
-    // A close asked for while the question is already open asks no second one and stays open.
-    desktop.calls.clear();
-    desktop.answerSwitchOff = [this] {
-        EXPECT_FALSE(alarm.FormCloseQuery());
-        return false;
-    };
+    // The window stays; the question decides.
     EXPECT_FALSE(alarm.FormCloseQuery());
     EXPECT_EQ(desktop.calls, (Calls{"ask switch off", "no"}));
+    desktop.answerSwitchOff = [] { return true; };
+    EXPECT_FALSE(alarm.FormCloseQuery());
+    EXPECT_EQ(desktop.calls, (Calls{"ask switch off", "no", "ask switch off", "yes", "close"}));
+
+    // A close asked for while the question is open asks no second one.
+    desktop.calls.clear();
+    desktop.answerSwitchOff = nullptr;
+    alarm.RxTrayIcon1Click();
+    EXPECT_FALSE(alarm.FormCloseQuery());
+    EXPECT_EQ(desktop.calls, Calls{"ask switch off"});
 }
 
 TEST_F(WindowRules, TheTooltipFollowsTheCaptionOnceTheIconIsShown)

@@ -38,9 +38,10 @@ void Win32Platform::showAlarmMessage(const std::string& text)
     win32::showAlarmMessage(owner_, widen(text));
 }
 
-bool Win32Platform::askSwitchOff()
+// Windows' box waits for its answer.
+void Win32Platform::askSwitchOff(std::function<void(bool)> answered)
 {
-    return win32::askSwitchOff(owner_);
+    answered(win32::askSwitchOff(owner_));
 }
 
 } // namespace tolvex::win32

@@ -18,7 +18,7 @@ public:
     void openFile(const std::string& path) override;
     void showMessage(const std::string& text) override;
     void showAlarmMessage(const std::string& text) override;
-    bool askSwitchOff() override;
+    void askSwitchOff(std::function<void(bool)> answered) override;
 
 private:
     HWND owner_{};
