@@ -120,11 +120,12 @@ void Alarm::Pan_StartClick()
     dueDay_ = dueDayFor(platform_.now(), *timeOfDay);
     invalidTimeReported_ = false;
 
-    window_.hide();
-    trayIconShown_ = window_.showTrayIcon(caption.value());
-    // With no notification area to stand for it, the armed window waits in the taskbar instead.
-    if (!trayIconShown_) {
-        window_.minimise();
+    window_.hideForm();
+    const bool docked = window_.showTrayIcon(caption.value());
+    trayIconShown_ = true;
+    // With no notification area to take the icon, the armed window waits in the taskbar instead.
+    if (!docked) {
+        window_.minimiseForm();
         minimisedWhileArmed_ = true;
     }
     window_.setTimerEnabled(Timer::Timer1, true);
@@ -176,12 +177,12 @@ void Alarm::Timer2Timer()
         platform_.openFile(Edit_File.text());
     }
     if (!CBox_Repeat.value()) {
-        window_.close();
+        window_.closeForm();
         return;
     }
     const int remaining = readWholeInteger(Edit_RK.text()).value_or(0);
     if (remaining == 0) {
-        window_.close();
+        window_.closeForm();
         return;
     }
     scheduleRepeat(*moment, remaining);
@@ -210,7 +211,9 @@ bool Alarm::FormKeyPress(char32_t key)
 {
     switch (key) {
     case escapeKey:
-        window_.close();
+        // Like any other road of closing, it asks first where the armed window waits minimised.
+        if (FormCloseQuery())
+            window_.closeForm();
         return false;
     case enterKey:
         Pan_StartClick();
@@ -222,7 +225,7 @@ bool Alarm::FormKeyPress(char32_t key)
 
 void Alarm::Pan_CancelClick()
 {
-    window_.close();
+    window_.closeForm();
 }
 
 // One question at a time: a double click, or a click while it is open, asks no second one.
@@ -234,7 +237,7 @@ void Alarm::RxTrayIcon1Click()
     platform_.askSwitchOff([this](bool yes) {
         askingToSwitchOff_ = false;
         if (yes)
-            window_.close();
+            window_.closeForm();
     });
 }
 

@@ -47,6 +47,7 @@ public:
     // the program or schedules the next repeat.
     void Timer2Timer();
     // Esc closes the window and goes on to the focused control; Enter arms and is used up (true).
+    // Esc asks first, as closing does, where the armed window waits minimised.
     bool FormKeyPress(char32_t key);
     void Pan_CancelClick();
     // Asks "Отключить Звонок?" and closes the window on Yes.

@@ -43,11 +43,11 @@ public:
     // Answers a question left open.
     void answerTheQuestion(bool yes);
 
-    void hide() override { calls.emplace_back("hide"); }
+    void hideForm() override { calls.emplace_back("hide"); }
     bool showTrayIcon(const std::string& tooltip) override;
     void setTrayTooltip(const std::string& tooltip) override { calls.push_back("tooltip: " + tooltip); }
-    void minimise() override { calls.emplace_back("minimise"); }
-    void close() override
+    void minimiseForm() override { calls.emplace_back("minimise"); }
+    void closeForm() override
     {
         calls.emplace_back("close");
         closed = true;

@@ -171,6 +171,12 @@ TEST_F(WindowRules, WithoutANotificationAreaArmingMinimisesAndClosingAsksFirst)
     EXPECT_FALSE(alarm.FormCloseQuery());
     EXPECT_EQ(desktop.calls, (Calls{"ask switch off", "no", "ask switch off", "yes", "close"}));
 
+    // Esc is one more road of closing.
+    desktop.calls.clear();
+    desktop.answerSwitchOff = [] { return false; };
+    EXPECT_FALSE(alarm.FormKeyPress(escapeKey));
+    EXPECT_EQ(desktop.calls, (Calls{"ask switch off", "no"}));
+
     // A close asked for while the question is open asks no second one.
     desktop.calls.clear();
     desktop.answerSwitchOff = nullptr;
@@ -189,13 +195,14 @@ TEST_F(WindowRules, TheTooltipFollowsTheCaptionOnceTheIconIsShown)
     EXPECT_EQ(desktop.calls, Calls{"tooltip: Звонок в 12:5"});
 }
 
-TEST_F(WindowRules, WithoutANotificationAreaNoTooltipIsSet)
+// The icon waits for a notification area that may yet appear, with the right tooltip.
+TEST_F(WindowRules, WithoutANotificationAreaTheTooltipStillFollows)
 {
     desktop.hasNotificationArea = false;
     alarm.Pan_StartClick();
     desktop.calls.clear();
     alarm.Edit_M.setText("5");
-    EXPECT_TRUE(desktop.calls.empty());
+    EXPECT_EQ(desktop.calls, Calls{"tooltip: Звонок в 12:5"});
 }
 
 } // namespace

@@ -241,7 +241,7 @@ bool TForm1::FormKeyPress(const MSG& message)
     }
 }
 
-void TForm1::close()
+void TForm1::closeForm()
 {
     closingByProgram_ = true;
     if (IsWindow(window_))
@@ -259,7 +259,7 @@ BOOL CALLBACK disable(HWND control, LPARAM)
 
 } // namespace
 
-void TForm1::hide()
+void TForm1::hideForm()
 {
     ShowWindow(window_, SW_HIDE);
     ShowWindow(application_, SW_HIDE);
@@ -276,7 +276,7 @@ void TForm1::setTrayTooltip(const std::string& tooltip)
 }
 
 // The window stays only as a way to switch the alarm off: nothing may change an armed alarm.
-void TForm1::minimise()
+void TForm1::minimiseForm()
 {
     EnumChildWindows(window_, disable, 0);
     ShowWindow(application_, SW_MINIMIZE);

@@ -33,11 +33,11 @@ public:
     // The window sees Esc and Enter before the focused control. True when the key is used up.
     bool FormKeyPress(const MSG& message);
 
-    void hide() override;
+    void hideForm() override;
     bool showTrayIcon(const std::string& tooltip) override;
     void setTrayTooltip(const std::string& tooltip) override;
-    void minimise() override;
-    void close() override;
+    void minimiseForm() override;
+    void closeForm() override;
     void setTimerEnabled(Timer timer, bool enabled) override;
 
     HWND Edit_H{}, Lab_H{}, Edit_M{}, Lab_M{}, CBox_Mess{}, Edit_Mes{}, CBox_File{}, SBut{}, Edit_File{}, CBox_Repeat{},
