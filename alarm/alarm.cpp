@@ -30,7 +30,7 @@ local_days dueDayFor(LocalTime now, milliseconds timeOfDay)
 
 } // namespace
 
-Alarm::Alarm(Desktop& desktop) : desktop_(desktop)
+Alarm::Alarm(Platform& platform, Window& window) : platform_(platform), window_(window)
 {
     Edit_H.setRule([this] { Edit_HChange(); });
     Edit_M.setRule([this] { Edit_MChange(); });
@@ -38,12 +38,17 @@ Alarm::Alarm(Desktop& desktop) : desktop_(desktop)
     Edit_RK.setRule([this] { Edit_RKChange(); });
     CBox_File.setRule([this] { CBox_FileClick(); });
     CBox_Repeat.setRule([this] { CBox_RepeatClick(); });
+    // The icon's tooltip follows the caption, through repeats too.
+    caption.watch([this] {
+        if (trayIconShown_)
+            window_.setTrayTooltip(caption.value());
+    });
 }
 
 void Alarm::FormCreate()
 {
-    Edit_H.setText(twoDigitHour(desktop_.now()));
-    Edit_M.setText(twoDigitMinute(desktop_.now()));
+    Edit_H.setText(twoDigitHour(platform_.now()));
+    Edit_M.setText(twoDigitMinute(platform_.now()));
 }
 
 void Alarm::Edit_HChange()
@@ -100,11 +105,11 @@ std::string Alarm::alarmTimeText() const
 void Alarm::Pan_StartClick()
 {
     if (!CBox_Mess.value() && !CBox_File.value()) {
-        desktop_.showMessage(texts::chooseAnAction);
+        platform_.showMessage(texts::chooseAnAction);
         return;
     }
-    if (CBox_File.value() && !desktop_.isFile(Edit_File.text())) {
-        desktop_.showMessage(texts::fileNotFound);
+    if (CBox_File.value() && !platform_.isFile(Edit_File.text())) {
+        platform_.showMessage(texts::fileNotFound);
         return;
     }
     const auto timeOfDay = parseTimeOfDay(alarmTimeText());
@@ -112,13 +117,19 @@ void Alarm::Pan_StartClick()
         showInvalidTime();
         return;
     }
-    dueDay_ = dueDayFor(desktop_.now(), *timeOfDay);
+    dueDay_ = dueDayFor(platform_.now(), *timeOfDay);
     invalidTimeReported_ = false;
 
-    desktop_.hideWindow();
-    desktop_.activateTrayIcon();
-    desktop_.setTimerEnabled(Timer::Timer1, true);
-    desktop_.setTimerEnabled(Timer::Timer2, true);
+    window_.hideForm();
+    const bool docked = window_.showTrayIcon(caption.value());
+    trayIconShown_ = true;
+    // With no notification area to take the icon, the armed window waits in the taskbar instead.
+    if (!docked) {
+        window_.minimiseForm();
+        minimisedWhileArmed_ = true;
+    }
+    window_.setTimerEnabled(Timer::Timer1, true);
+    window_.setTimerEnabled(Timer::Timer2, true);
 }
 
 std::optional<LocalTime> Alarm::alarmMoment()
@@ -137,41 +148,41 @@ std::optional<LocalTime> Alarm::alarmMoment()
 
 void Alarm::showInvalidTime()
 {
-    desktop_.showMessage("'" + alarmTimeText() + "' is not a valid time.");
+    platform_.showMessage("'" + alarmTimeText() + "' is not a valid time.");
 }
 
 void Alarm::Timer1Timer()
 {
     const auto moment = alarmMoment();
-    if (moment && desktop_.now() > *moment)
-        desktop_.beep();
+    if (moment && platform_.now() > *moment)
+        platform_.beep();
 }
 
 void Alarm::Timer2Timer()
 {
     const auto moment = alarmMoment();
-    if (!moment || !(desktop_.now() > *moment))
+    if (!moment || !(platform_.now() > *moment))
         return;
-    desktop_.setTimerEnabled(Timer::Timer2, false);
+    window_.setTimerEnabled(Timer::Timer2, false);
 
     if (CBox_Mess.value()) {
-        desktop_.showAlarmMessage(Edit_Mes.text());
+        platform_.showAlarmMessage(Edit_Mes.text());
         // The user may have switched the alarm off while the message was open.
         if (closed_)
             return;
     }
     if (CBox_File.value()) {
-        desktop_.beep();
-        desktop_.beep();
-        desktop_.openFile(Edit_File.text());
+        platform_.beep();
+        platform_.beep();
+        platform_.openFile(Edit_File.text());
     }
     if (!CBox_Repeat.value()) {
-        desktop_.closeWindow();
+        window_.closeForm();
         return;
     }
     const int remaining = readWholeInteger(Edit_RK.text()).value_or(0);
     if (remaining == 0) {
-        desktop_.closeWindow();
+        window_.closeForm();
         return;
     }
     scheduleRepeat(*moment, remaining);
@@ -193,7 +204,49 @@ void Alarm::scheduleRepeat(LocalTime firedMoment, int remainingCount)
     if (readWholeInteger(Edit_H.text()) != nextHour)
         Edit_H.setText(std::to_string(nextHour));
     Edit_RK.setText(std::to_string(remainingCount - 1));
-    desktop_.setTimerEnabled(Timer::Timer2, true);
+    window_.setTimerEnabled(Timer::Timer2, true);
+}
+
+bool Alarm::FormKeyPress(char32_t key)
+{
+    switch (key) {
+    case escapeKey:
+        // Like any other road of closing, it asks first where the armed window waits minimised.
+        if (FormCloseQuery())
+            window_.closeForm();
+        return false;
+    case enterKey:
+        Pan_StartClick();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Alarm::Pan_CancelClick()
+{
+    window_.closeForm();
+}
+
+// One question at a time: a double click, or a click while it is open, asks no second one.
+void Alarm::RxTrayIcon1Click()
+{
+    if (askingToSwitchOff_)
+        return;
+    askingToSwitchOff_ = true;
+    platform_.askSwitchOff([this](bool yes) {
+        askingToSwitchOff_ = false;
+        if (yes)
+            window_.closeForm();
+    });
+}
+
+bool Alarm::FormCloseQuery()
+{
+    if (!minimisedWhileArmed_)
+        return true;
+    RxTrayIcon1Click();
+    return false;
 }
 
 void Alarm::FormClose()

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "desktop.h"
 #include "field.h"
+#include "platform.h"
+#include "window.h"
 
 #include <chrono>
 #include <optional>
@@ -9,11 +10,16 @@
 
 namespace tolvex {
 
-// The alarm: its fields with their rules, arming, the ringer and the trigger. The window shows
-// these fields and routes its events here; everything else the alarm needs comes from `Desktop`.
+// The characters the window acts on before the focused control sees them.
+inline constexpr char32_t escapeKey = 27;
+inline constexpr char32_t enterKey = 13;
+
+// The alarm: its fields with their rules, arming, the ringer and the trigger, and the window's
+// own rules. The window shows these fields and routes its events here; the alarm reaches the
+// desktop through `Platform` and acts on the window through `Window`.
 class Alarm final {
 public:
-    explicit Alarm(Desktop& desktop);
+    Alarm(Platform& platform, Window& window);
     Alarm(const Alarm&) = delete;
     Alarm& operator=(const Alarm&) = delete;
 
@@ -40,6 +46,15 @@ public:
     // The trigger: at the first tick after the alarm moment, runs the actions once, then ends
     // the program or schedules the next repeat.
     void Timer2Timer();
+    // Esc closes the window and goes on to the focused control; Enter arms and is used up (true).
+    // Esc asks first, as closing does, where the armed window waits minimised.
+    bool FormKeyPress(char32_t key);
+    void Pan_CancelClick();
+    // Asks "Отключить Звонок?" and closes the window on Yes.
+    void RxTrayIcon1Click();
+    // The user asks to close the window: true lets it close. An alarm armed without a notification
+    // area, whose window waits minimised, keeps it open and asks instead; a Yes then closes it.
+    bool FormCloseQuery();
     // The window has closed, by whatever road: no further action may run.
     void FormClose();
 
@@ -59,11 +74,16 @@ private:
     void showInvalidTime();
     void scheduleRepeat(LocalTime firedMoment, int remainingCount);
 
-    Desktop& desktop_;
+    Platform& platform_;
+    Window& window_;
     // The day on which the alarm time is next due; set by arming and moved on by repeats.
     std::chrono::local_days dueDay_{};
     bool invalidTimeReported_ = false;
     bool closed_ = false;
+    bool trayIconShown_ = false;
+    bool minimisedWhileArmed_ = false;
+    // One question at a time: a double click, or a click while it is open, asks no second one.
+    bool askingToSwitchOff_ = false;
 };
 
 } // namespace tolvex

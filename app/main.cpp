@@ -16,7 +16,8 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     tolvex::qt::installRussianTranslations();
 
-    const tolvex::qt::TForm1 form;
-    tolvex::qt::Form1->show();
+    tolvex::qt::QtPlatform platform;
+    tolvex::qt::TForm1 form(platform);
+    form.show();
     return QApplication::exec();
 }

@@ -8,7 +8,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
     // The manifest asks for common controls 6; this loads them.
     InitCommonControls();
 
-    tolvex::win32::TForm1 form(instance);
+    tolvex::win32::Win32Platform platform;
+    tolvex::win32::TForm1 form(instance, platform);
     form.show(showCommand);
 
     MSG message;

@@ -16,7 +16,7 @@ using testing::FakeDesktop;
 class AlarmFields : public ::testing::Test {
 protected:
     FakeDesktop desktop;
-    Alarm alarm{desktop};
+    Alarm alarm{desktop, desktop};
 
     TextField& field(const std::string& name)
     {

@@ -17,7 +17,7 @@ using Calls = std::vector<std::string>;
 class Arming : public ::testing::Test {
 protected:
     FakeDesktop desktop;
-    Alarm alarm{desktop};
+    Alarm alarm{desktop, desktop};
 
     void setAlarmTime(const std::string& hour, const std::string& minute)
     {
@@ -29,7 +29,7 @@ protected:
 TEST_F(Arming, HidesShowsTheTrayIconThenStartsRingerAndTrigger)
 {
     alarm.Pan_StartClick();
-    EXPECT_EQ(desktop.calls, (Calls{"hide", "tray", "Timer1 on", "Timer2 on"}));
+    EXPECT_EQ(desktop.calls, (Calls{"hide", "tray: Звонок в 12:00", "Timer1 on", "Timer2 on"}));
 }
 
 TEST_F(Arming, RefusesWithoutAnyAction)
@@ -55,7 +55,7 @@ TEST_F(Arming, AcceptsAFileThatIsThere)
     alarm.CBox_File.set(true);
     alarm.Edit_File.setText("/home/u/wake.sh");
     alarm.Pan_StartClick();
-    EXPECT_EQ(desktop.calls, (Calls{"hide", "tray", "Timer1 on", "Timer2 on"}));
+    EXPECT_EQ(desktop.calls, (Calls{"hide", "tray: Звонок в 12:00", "Timer1 on", "Timer2 on"}));
 }
 
 TEST_F(Arming, RefusesAnAlarmTimeThatIsNoTimeOfDay)

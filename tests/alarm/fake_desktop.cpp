@@ -1,5 +1,7 @@
 #include "fake_desktop.h"
 
+#include <utility>
+
 namespace tolvex::testing {
 
 using namespace std::chrono;
@@ -23,6 +25,26 @@ void FakeDesktop::showAlarmMessage(const std::string& text)
     if (whileAlarmMessageOpen)
         whileAlarmMessageOpen();
     calls.emplace_back("alarm message closed");
+}
+
+void FakeDesktop::askSwitchOff(std::function<void(bool)> answered)
+{
+    calls.emplace_back("ask switch off");
+    openQuestion_ = std::move(answered);
+    if (answerSwitchOff)
+        answerTheQuestion(answerSwitchOff());
+}
+
+void FakeDesktop::answerTheQuestion(bool yes)
+{
+    calls.push_back(yes ? "yes" : "no");
+    std::exchange(openQuestion_, nullptr)(yes);
+}
+
+bool FakeDesktop::showTrayIcon(const std::string& tooltip)
+{
+    calls.push_back(hasNotificationArea ? "tray: " + tooltip : "no tray");
+    return hasNotificationArea;
 }
 
 void FakeDesktop::setTimerEnabled(Timer timer, bool enabled)

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "alarm.h"
-#include "desktop.h"
+#include "platform.h"
+#include "window.h"
 
 #include <chrono>
 #include <functional>
@@ -13,10 +14,10 @@ namespace tolvex::testing {
 
 LocalTime at(int hour, int minute, int second = 0, int millisecond = 0, int day = 1);
 
-// Records every call the alarm makes to the desktop, in order, as short readable lines
-// ("beep", "open /x", "alarm message: text", "Timer2 off", ...). The clock is whatever the
+// Records every call the alarm makes to the desktop and the window, in order, as short readable
+// lines ("beep", "open /x", "alarm message: text", "Timer2 off", ...). The clock is whatever the
 // test sets; each read may move it on by `advancePerRead`.
-class FakeDesktop final : public Desktop {
+class FakeDesktop final : public Platform, public Window {
 public:
     LocalTime clock = at(10, 0);
     std::chrono::milliseconds advancePerRead{0};
@@ -25,6 +26,10 @@ public:
     bool closed = false;
     // Runs while the alarm message is "open", as the nested event loop of a real box would.
     std::function<void()> whileAlarmMessageOpen;
+    // Answers the question "Отключить Звонок?" at once, as a box that waits does, and may run
+    // what its nested event loop would. Unset, the question stays open until `answerTheQuestion`.
+    std::function<bool()> answerSwitchOff = [] { return false; };
+    bool hasNotificationArea = true;
 
     bool timerEnabled(Timer timer) const { return timers_[static_cast<int>(timer)]; }
 
@@ -34,9 +39,15 @@ public:
     void openFile(const std::string& path) override { calls.push_back("open " + path); }
     void showMessage(const std::string& text) override { calls.push_back("message: " + text); }
     void showAlarmMessage(const std::string& text) override;
-    void hideWindow() override { calls.emplace_back("hide"); }
-    void activateTrayIcon() override { calls.emplace_back("tray"); }
-    void closeWindow() override
+    void askSwitchOff(std::function<void(bool)> answered) override;
+    // Answers a question left open.
+    void answerTheQuestion(bool yes);
+
+    void hideForm() override { calls.emplace_back("hide"); }
+    bool showTrayIcon(const std::string& tooltip) override;
+    void setTrayTooltip(const std::string& tooltip) override { calls.push_back("tooltip: " + tooltip); }
+    void minimiseForm() override { calls.emplace_back("minimise"); }
+    void closeForm() override
     {
         calls.emplace_back("close");
         closed = true;
@@ -45,6 +56,7 @@ public:
 
 private:
     bool timers_[2] = {false, false};
+    std::function<void(bool)> openQuestion_;
 };
 
 // Lets the clock run second by second, delivering a tick to each enabled timer, the ringer

@@ -20,7 +20,7 @@ constexpr const char* wakeScript = "/home/u/wake.sh";
 class Firing : public ::testing::Test {
 protected:
     FakeDesktop desktop;
-    Alarm alarm{desktop};
+    Alarm alarm{desktop, desktop};
 
     Firing() { desktop.files.insert(wakeScript); }
 
@@ -252,7 +252,7 @@ TEST_F(Firing, AnAlarmTimeThatStopsBeingATimeIsReportedOnceAndNothingRuns)
     armAt("12", "00", at(11, 0));
     alarm.Edit_M.setText("-5");
     runSeconds(alarm, desktop, 5);
-    EXPECT_EQ(desktop.calls, Calls{"message: '12:-5:00' is not a valid time."});
+    EXPECT_EQ(desktop.calls, (Calls{"tooltip: Звонок в 12:-5", "message: '12:-5:00' is not a valid time."}));
     EXPECT_TRUE(desktop.timerEnabled(Timer::Timer1));
     EXPECT_TRUE(desktop.timerEnabled(Timer::Timer2));
 }

@@ -27,7 +27,7 @@ private:
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(tolvex::testing::desktopPlatform());
         QVERIFY(tolvex::testing::showActive(*form));
         // Object names, so that the table below can name the controls.
         for (auto [widget, name] : {std::pair<QWidget*, const char*>{form->Edit_H, "Edit_H"},

@@ -29,7 +29,7 @@ private:
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(tolvex::testing::desktopPlatform());
         QVERIFY(tolvex::testing::showActive(*form));
     }
     void cleanup() { form.reset(); }

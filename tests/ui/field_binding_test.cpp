@@ -31,7 +31,7 @@ private:
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(tolvex::testing::desktopPlatform());
         form->alarm().Edit_H.setText("12");
         form->alarm().Edit_M.setText("00");
         QVERIFY(tolvex::testing::showActive(*form));

@@ -18,7 +18,7 @@ private:
     std::unique_ptr<TForm1> form;
 
 private slots:
-    void init() { form = std::make_unique<TForm1>(); }
+    void init() { form = std::make_unique<TForm1>(tolvex::testing::desktopPlatform()); }
     void cleanup() { form.reset(); }
 
     void theFirstFocusSelectsTheHourWhole()

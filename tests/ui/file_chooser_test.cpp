@@ -1,4 +1,5 @@
 #include "field_widgets.h"
+#include "form_helpers.h"
 #include "tform1.h"
 #include "test_main.h"
 
@@ -47,7 +48,7 @@ private:
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(tolvex::testing::desktopPlatform());
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTest::mouseClick(form->CBox_File, Qt::LeftButton);

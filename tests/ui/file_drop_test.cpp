@@ -41,7 +41,7 @@ private:
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(tolvex::testing::desktopPlatform());
         QVERIFY(tolvex::testing::showActive(*form));
         form->CBox_File->click();
     }

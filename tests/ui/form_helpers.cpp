@@ -1,5 +1,6 @@
 #include "form_helpers.h"
 
+#include "qt_platform.h"
 #include "tform1.h"
 
 #include <QTest>
@@ -7,6 +8,12 @@
 #include <QTime>
 
 namespace tolvex::testing {
+
+qt::QtPlatform& desktopPlatform()
+{
+    static qt::QtPlatform platform;
+    return platform;
+}
 
 void setAlarmToTheCurrentMinute(qt::TForm1& form)
 {

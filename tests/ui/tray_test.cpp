@@ -55,7 +55,7 @@ private:
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(tolvex::testing::desktopPlatform());
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }

@@ -20,14 +20,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QToolButton>
 
 namespace tolvex::qt {
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -56,21 +53,15 @@ QLabel* makeLabel(const layout::Control& control, QWidget* parent)
 
 } // namespace
 
-TForm1::TForm1()
+TForm1::TForm1(QtPlatform& platform)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      desktop_(*this), alarm_(desktop_)
+      alarm_(platform, *this)
 {
-    Form1 = this;
+    platform.setOwner(this);
     buildControls();
     connectControls();
     alarm_.FormCreate();
-}
-
-TForm1::~TForm1()
-{
-    if (Form1 == this)
-        Form1 = nullptr;
 }
 
 void TForm1::buildControls()
@@ -127,19 +118,12 @@ void TForm1::buildControls()
     Timer2 = new SecondTimer(this);
 
     setWindowTitle(toQString(alarm_.caption.value()));
-    alarm_.caption.watch([this] {
-        const QString caption = toQString(alarm_.caption.value());
-        setWindowTitle(caption);
-        // Qt hears no hovering over most tray icons, so the tooltip follows the caption instead.
-        if (RxTrayIcon1)
-            RxTrayIcon1->setToolTip(caption);
-    });
+    alarm_.caption.watch([this] { setWindowTitle(toQString(alarm_.caption.value())); });
 }
 
 void TForm1::createTrayIcon()
 {
     RxTrayIcon1 = new QSystemTrayIcon(trayIcon(), this);
-    RxTrayIcon1->setToolTip(windowTitle());
     // KDE and XFCE call Activate on a left click and ContextMenu on a right one.
     connect(RxTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context)
@@ -184,21 +168,19 @@ void TForm1::connectControls()
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress)
-        return FormKeyPress(static_cast<QKeyEvent*>(event)->key());
+        return FormKeyPress(*static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);
 }
 
-// Esc closes the window and goes on to the control; Enter arms and never reaches the control.
-bool TForm1::FormKeyPress(int key)
+// True when the key is used up and the focused control never sees it.
+bool TForm1::FormKeyPress(const QKeyEvent& event)
 {
-    switch (key) {
+    switch (event.key()) {
     case Qt::Key_Escape:
-        close();
-        return false;
+        return alarm_.FormKeyPress(escapeKey);
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        Pan_StartClick();
-        return true;
+        return alarm_.FormKeyPress(enterKey);
     default:
         return false;
     }
@@ -221,7 +203,7 @@ void TForm1::Pan_StartClick()
 
 void TForm1::Pan_CancelClick()
 {
-    close();
+    alarm_.Pan_CancelClick();
 }
 
 void TForm1::SButClick()
@@ -233,53 +215,57 @@ void TForm1::SButClick()
         alarm_.Edit_File.setText(toStdString(*path));
 }
 
-// One question at a time: a double click, or a click while it is open, brings the open one forward.
 void TForm1::RxTrayIcon1Click()
 {
-    if (switchOffQuestion_) {
-        switchOffQuestion_->raise();
-        switchOffQuestion_->activateWindow();
-        return;
-    }
-    switchOffQuestion_ = askSwitchOff(this);
-    connect(switchOffQuestion_, &QMessageBox::finished, this, [this](int answer) {
-        if (answer == QMessageBox::Yes)
-            closeByProgram();
-    });
+    alarm_.RxTrayIcon1Click();
 }
 
-void TForm1::closeByProgram()
+void TForm1::hideForm()
+{
+    hide();
+}
+
+// Made now, not at start: Qt chooses between a StatusNotifierItem and an XEmbed icon when the
+// icon is made, so a notification area that started after the program is used.
+bool TForm1::showTrayIcon(const std::string& tooltip)
+{
+    createTrayIcon();
+    // Qt hears no hovering over most tray icons, so the tooltip follows the caption instead.
+    RxTrayIcon1->setToolTip(toQString(tooltip));
+    RxTrayIcon1->show();
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void TForm1::setTrayTooltip(const std::string& tooltip)
+{
+    RxTrayIcon1->setToolTip(toQString(tooltip));
+}
+
+// The window stays only as a way to switch the alarm off: nothing may change an armed alarm.
+void TForm1::minimiseForm()
+{
+    for (QWidget* child : findChildren<QWidget*>())
+        child->setEnabled(false);
+    showMinimized();
+}
+
+void TForm1::closeForm()
 {
     closingByProgram_ = true;
     close();
 }
 
-void TForm1::hideWhileArmed()
+void TForm1::setTimerEnabled(Timer timer, bool enabled)
 {
-    createTrayIcon();
-    if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        hide();
-        return;
-    }
-    // Nothing may change an armed alarm: the window stays only as a way to switch it off.
-    for (QWidget* child : findChildren<QWidget*>())
-        child->setEnabled(false);
-    minimisedWhileArmed_ = true;
-    showMinimized();
-}
-
-void TForm1::showTrayIcon()
-{
-    RxTrayIcon1->show();
+    (timer == Timer::Timer1 ? Timer1 : Timer2)->setEnabled(enabled);
 }
 
 // Whether a close came from the user cannot be read from the event: under Wayland the
 // compositor's close request arrives as a non-spontaneous one.
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (minimisedWhileArmed_ && !closingByProgram_) {
+    if (!closingByProgram_ && !alarm_.FormCloseQuery()) {
         event->ignore();
-        RxTrayIcon1Click();
         return;
     }
     event->accept();

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "alarm.h"
-#include "qt_desktop.h"
+#include "qt_platform.h"
+#include "window.h"
 
-#include <QPointer>
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QMenu;
-class QMessageBox;
 class QSystemTrayIcon;
 class QToolButton;
 
@@ -22,14 +22,14 @@ class RepeatLabel;
 class SecondTimer;
 
 // The program's one window: the alarm's fields as controls, the two panels that arm and quit,
-// the file chooser, the two timers and the tray icon. The alarm's own logic is in `Alarm`.
-class TForm1 final : public QWidget {
+// the file chooser, the two timers and the tray icon. The logic, the window's own rules included,
+// is in `Alarm`; this class builds the controls, binds them and passes events on.
+class TForm1 final : public QWidget, public Window {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TForm1)
 
 public:
-    TForm1();
-    ~TForm1() override;
+    explicit TForm1(QtPlatform& platform);
 
     Alarm& alarm() { return alarm_; }
 
@@ -62,12 +62,13 @@ public:
     void SButClick();
     void RxTrayIcon1Click();
 
-    // Arming takes the window out of sight: hidden behind the tray icon, or, on a desktop with
-    // no notification area, minimised to the taskbar, where closing it asks first.
-    void hideWhileArmed();
-    void showTrayIcon();
+    void hideForm() override;
+    bool showTrayIcon(const std::string& tooltip) override;
+    void setTrayTooltip(const std::string& tooltip) override;
+    void minimiseForm() override;
     // The program's own close, which never asks.
-    void closeByProgram();
+    void closeForm() override;
+    void setTimerEnabled(Timer timer, bool enabled) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,18 +77,12 @@ protected:
 private:
     void buildControls();
     void connectControls();
-    bool FormKeyPress(int key);
+    bool FormKeyPress(const QKeyEvent& event);
     void createTrayIcon();
     QMenu* createSwitchOffMenu();
 
-    QtDesktop desktop_;
     Alarm alarm_;
-    bool minimisedWhileArmed_ = false;
     bool closingByProgram_ = false;
-    QPointer<QMessageBox> switchOffQuestion_;
 };
-
-// The main window, set as soon as it starts being built.
-extern TForm1* Form1;
 
 } // namespace tolvex::qt

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop.h"
+#include "window.h"
 
 #include <windows.h>
 

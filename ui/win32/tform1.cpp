@@ -45,9 +45,9 @@ enum ControlId : int {
 
 } // namespace
 
-TForm1::TForm1(HINSTANCE instance)
-    : instance_(instance), dpi_(dpiOf(nullptr)), look_(std::make_unique<FormLook>(instance, dpi_)), desktop_(*this),
-      alarm_(desktop_)
+TForm1::TForm1(HINSTANCE instance, Win32Platform& platform)
+    : instance_(instance), dpi_(dpiOf(nullptr)), look_(std::make_unique<FormLook>(instance, dpi_)),
+      alarm_(platform, *this)
 {
     registerButtonClasses(instance_);
     createApplicationWindow();
@@ -70,6 +70,7 @@ TForm1::TForm1(HINSTANCE instance)
     CreateWindowExW(formExStyle, formClass, widen(alarm_.caption.value()).c_str(), formStyle, left, top, size.cx,
                     size.cy, application_, nullptr, instance_, this);
 
+    platform.setOwner(window_);
     tray_ = std::make_unique<TrayIcon>(window_, look_->smallIcon);
     timers_ = std::make_unique<SecondTimers>(window_, [this](Timer timer) {
         if (timer == Timer::Timer1)
@@ -81,11 +82,7 @@ TForm1::TForm1(HINSTANCE instance)
     // The monitor the window opened on may differ from the primary one.
     if (const UINT dpi = dpiOf(window_); dpi != dpi_)
         applyDpi(dpi);
-    alarm_.caption.watch([this] {
-        const std::wstring caption = widen(alarm_.caption.value());
-        SetWindowTextW(window_, caption.c_str());
-        tray_->setTooltip(caption);
-    });
+    alarm_.caption.watch([this] { SetWindowTextW(window_, widen(alarm_.caption.value()).c_str()); });
     alarm_.FormCreate();
 }
 
@@ -236,17 +233,15 @@ bool TForm1::FormKeyPress(const MSG& message)
         return false;
     switch (message.wParam) {
     case VK_ESCAPE:
-        close();
-        return false;
+        return alarm_.FormKeyPress(escapeKey);
     case VK_RETURN:
-        Pan_StartClick();
-        return true;
+        return alarm_.FormKeyPress(enterKey);
     default:
         return false;
     }
 }
 
-void TForm1::close()
+void TForm1::closeForm()
 {
     closingByProgram_ = true;
     if (IsWindow(window_))
@@ -264,22 +259,27 @@ BOOL CALLBACK disable(HWND control, LPARAM)
 
 } // namespace
 
-void TForm1::hideWhileArmed()
+void TForm1::hideForm()
 {
-    if (tray_->activate(widen(alarm_.caption.value()))) {
-        ShowWindow(window_, SW_HIDE);
-        ShowWindow(application_, SW_HIDE);
-        return;
-    }
-    // Nothing may change an armed alarm: the window stays only as a way to switch it off.
-    EnumChildWindows(window_, disable, 0);
-    minimisedWhileArmed_ = true;
-    ShowWindow(application_, SW_MINIMIZE);
+    ShowWindow(window_, SW_HIDE);
+    ShowWindow(application_, SW_HIDE);
 }
 
-void TForm1::activateTrayIcon()
+bool TForm1::showTrayIcon(const std::string& tooltip)
 {
-    tray_->activate(widen(alarm_.caption.value()));
+    return tray_->activate(widen(tooltip));
+}
+
+void TForm1::setTrayTooltip(const std::string& tooltip)
+{
+    tray_->setTooltip(widen(tooltip));
+}
+
+// The window stays only as a way to switch the alarm off: nothing may change an armed alarm.
+void TForm1::minimiseForm()
+{
+    EnumChildWindows(window_, disable, 0);
+    ShowWindow(application_, SW_MINIMIZE);
 }
 
 // Windows gives the focus back to a window, not to the control that had it: that is the
@@ -346,7 +346,7 @@ void TForm1::Pan_StartClick()
 
 void TForm1::Pan_CancelClick()
 {
-    close();
+    alarm_.Pan_CancelClick();
 }
 
 void TForm1::SButClick()
@@ -357,19 +357,7 @@ void TForm1::SButClick()
 
 void TForm1::RxTrayIcon1Click()
 {
-    if (confirmSwitchOff())
-        close();
-}
-
-// One question at a time: a double click, or a click while it is open, asks no second one.
-bool TForm1::confirmSwitchOff()
-{
-    if (askingToSwitchOff_)
-        return false;
-    askingToSwitchOff_ = true;
-    const bool yes = askSwitchOff(window_);
-    askingToSwitchOff_ = false;
-    return yes;
+    alarm_.RxTrayIcon1Click();
 }
 
 // Each of the two windows records its handle in the form that creates it, and hands its
@@ -464,8 +452,7 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         RxTrayIcon1Click();
         return 0;
     case WM_CLOSE:
-        // Minimised on a desktop without a tray, the armed window is the only way to the alarm.
-        if (minimisedWhileArmed_ && !closingByProgram_ && !confirmSwitchOff())
+        if (!closingByProgram_ && !alarm_.FormCloseQuery())
             return 0;
         alarm_.FormClose();
         DestroyWindow(window_);

@@ -5,7 +5,8 @@
 #include "form_look.h"
 #include "second_timer.h"
 #include "tray_icon.h"
-#include "win32_desktop.h"
+#include "win32_platform.h"
+#include "window.h"
 
 #include <windows.h>
 
@@ -17,11 +18,12 @@
 namespace tolvex::win32 {
 
 // The program's one window on Win32: the alarm's fields as controls, the two panels that arm
-// and quit, the file chooser, the two timers and the tray icon. The logic is in `Alarm`.
-class TForm1 final {
+// and quit, the file chooser, the two timers and the tray icon. The logic, the window's own rules
+// included, is in `Alarm`; this class builds the controls, binds them and passes events on.
+class TForm1 final : public Window {
 public:
-    explicit TForm1(HINSTANCE instance);
-    ~TForm1();
+    TForm1(HINSTANCE instance, Win32Platform& platform);
+    ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
@@ -31,12 +33,12 @@ public:
     // The window sees Esc and Enter before the focused control. True when the key is used up.
     bool FormKeyPress(const MSG& message);
 
-    void close();
-    // Arming takes the window out of sight: hidden behind the tray icon, or, when the shell
-    // takes no icon, minimised to the taskbar, where closing it asks first.
-    void hideWhileArmed();
-    void activateTrayIcon();
-    void setTimerEnabled(Timer timer, bool enabled);
+    void hideForm() override;
+    bool showTrayIcon(const std::string& tooltip) override;
+    void setTrayTooltip(const std::string& tooltip) override;
+    void minimiseForm() override;
+    void closeForm() override;
+    void setTimerEnabled(Timer timer, bool enabled) override;
 
     HWND Edit_H{}, Lab_H{}, Edit_M{}, Lab_M{}, CBox_Mess{}, Edit_Mes{}, CBox_File{}, SBut{}, Edit_File{}, CBox_Repeat{},
         Lab_Repeat{}, Edit_RM{}, Edit_RK{}, Pan_Start{}, Pan_Cancel{};
@@ -64,7 +66,6 @@ private:
     void Pan_CancelClick();
     void SButClick();
     void RxTrayIcon1Click();
-    bool confirmSwitchOff();
 
     struct Placement {
         HWND control;
@@ -81,7 +82,6 @@ private:
     HWND focusBeforeDeactivation_{};
     UINT dpi_;
     std::unique_ptr<FormLook> look_;
-    Win32Desktop desktop_;
     Alarm alarm_;
     std::unique_ptr<TrayIcon> tray_;
     std::unique_ptr<SecondTimers> timers_;
@@ -89,9 +89,7 @@ private:
     std::map<int, TextField*> textFields_;
     std::map<int, CheckField*> checkFields_;
     std::map<int, HWND> checkBoxLabels_;
-    bool minimisedWhileArmed_ = false;
     bool closingByProgram_ = false;
-    bool askingToSwitchOff_ = false;
 };
 
 } // namespace tolvex::win32

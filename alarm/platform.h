@@ -2,20 +2,16 @@
 
 #include "time_of_day.h"
 
+#include <functional>
 #include <string>
 
 namespace tolvex {
 
-enum class Timer {
-    Timer1, // the ringer
-    Timer2, // the trigger
-};
-
-// Everything the alarm needs from the desktop it runs on. Each shell provides one; tests use a
-// recording fake with a clock they set themselves.
-class Desktop {
+// The services of the desktop the alarm runs on: the clock, files, sound, the shell's open action
+// and message boxes. Each shell provides one; tests use a recording fake with a clock they set.
+class Platform {
 public:
-    virtual ~Desktop() = default;
+    virtual ~Platform() = default;
 
     virtual LocalTime now() = 0;
     // True only for an existing file: a folder or a missing path is not one.
@@ -31,14 +27,10 @@ public:
     // The alarm's own message box: caption "Alarm", an OK button and the information icon.
     // Modal; the timers keep ticking while it is open.
     virtual void showAlarmMessage(const std::string& text) = 0;
-
-    virtual void hideWindow() = 0;
-    virtual void activateTrayIcon() = 0;
-    // Ends the application once the running handler returns.
-    virtual void closeWindow() = 0;
-
-    // A one-second periodic timer; enabling it starts its period afresh.
-    virtual void setTimerEnabled(Timer timer, bool enabled) = 0;
+    // Asks "Отключить Звонок?" in a box captioned "Alarm", with Yes and No and no icon, and
+    // hands on the answer, true for Yes: at once on a desktop whose boxes wait, or later on one
+    // that keeps the question open beside the alarm's own message.
+    virtual void askSwitchOff(std::function<void(bool yes)> answered) = 0;
 };
 
 } // namespace tolvex
