@@ -25,6 +25,8 @@ public:
     bool closed = false;
     // Runs while the alarm message is "open", as the nested event loop of a real box would.
     std::function<void()> whileAlarmMessageOpen;
+    // Runs whenever a timer is enabled, as a shell's timer would start planning its ticks.
+    std::function<void(Timer)> whenTimerEnabled;
 
     bool timerEnabled(Timer timer) const { return timers_[static_cast<int>(timer)]; }
 

@@ -113,8 +113,8 @@ void TForm1::buildControls()
     bindEnabled(SBut, alarm_.SBut);
     bindEnabled(Lab_Repeat, alarm_.Lab_Repeat);
 
-    Timer1 = new SecondTimer(this);
-    Timer2 = new SecondTimer(this);
+    Timer1 = new SecondTimer(alarm_, this);
+    Timer2 = new SecondTimer(alarm_, this);
 
     RxTrayIcon1 = new QSystemTrayIcon(trayIcon(), this);
 

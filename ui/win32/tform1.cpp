@@ -6,7 +6,6 @@
 #include "resource_ids.h"
 #include "text.h"
 #include "texts.h"
-#include "tick_schedule.h"
 
 #include <commctrl.h>
 #include <uxtheme.h>
@@ -59,6 +58,14 @@ std::wstring windowText(HWND window)
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
+}
+
+// The wait until the wall clock reaches `tick`, for a window timer.
+UINT delayUntil(LocalTime tick)
+{
+    const SystemTime now = systemNow();
+    const auto wait = (wakeInstant(tick, now, utcOffsetAt) - now).count();
+    return static_cast<UINT>(std::clamp<long long>(wait, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM));
 }
 
 void bindEnabled(HWND control, EnabledState& enabled)
@@ -273,13 +280,22 @@ void TForm1::setTimerEnabled(Timer timer, bool enabled)
 {
     timersEnabled_[timerId(timer) - 1] = enabled;
     if (enabled)
-        SetTimer(window_, timerId(timer), static_cast<UINT>(delayToNextTick(localNow()).count()), nullptr);
+        SetTimer(window_, timerId(timer), delayUntil(alarm_.nextTickThatMatters(localNow())), nullptr);
     else
         KillTimer(window_, timerId(timer));
 }
 
-// Each tick re-arms its timer from the wall clock first, so that it falls just after the next
-// whole second even when the handler waits on a message box.
+// The clock was set, the time zone changed or the machine woke from sleep: the planned waits,
+// counted from before, are wrong now.
+void TForm1::planTimersAgain()
+{
+    for (const Timer timer : {Timer::Timer1, Timer::Timer2})
+        if (timersEnabled_[timerId(timer) - 1])
+            setTimerEnabled(timer, true);
+}
+
+// Each tick plans its timer's next one first, so that the timer goes on even when the handler
+// waits on a message box.
 void TForm1::onTimer(UINT_PTR id)
 {
     if (id != 1 && id != 2)
@@ -395,6 +411,14 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TIMER:
         onTimer(wParam);
         return 0;
+    case WM_TIMECHANGE:
+    case WM_SETTINGCHANGE:
+        planTimersAgain();
+        break;
+    case WM_POWERBROADCAST:
+        if (wParam == PBT_APMRESUMEAUTOMATIC)
+            planTimersAgain();
+        break;
     case TrayIcon::callbackMessage:
         // Posted on: the question must not run inside the shell's notification.
         if (LOWORD(lParam) == WM_LBUTTONUP || LOWORD(lParam) == WM_RBUTTONUP)

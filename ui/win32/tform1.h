@@ -47,6 +47,7 @@ private:
     void drawRepeatLabel(const DRAWITEMSTRUCT& item);
     void onCommand(int id, WORD code, HWND control);
     void onTimer(UINT_PTR id);
+    void planTimersAgain();
 
     void Pan_StartMouseDown(HWND sender);
     void Pan_StartMouseUp(HWND sender);
