@@ -7,7 +7,7 @@ using namespace std::chrono;
 namespace {
 
 // Late enough that a whole second has passed when the tick reads the clock.
-constexpr milliseconds lag{2};
+constexpr milliseconds lag{1};
 
 } // namespace
 

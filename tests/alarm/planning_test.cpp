@@ -134,10 +134,10 @@ TEST(PlanningFromArming, SleepsUntilTheFirstTickAfterTheMoment)
         LocalTime firstWake;
     };
     for (const auto& [name, armed, firstWake] : {
-             Case{"well before", at(6, 15, 42, 317), at(8, 0, 0, 2)},
-             Case{"just before", at(7, 59, 59, 998), at(8, 0, 0, 2)},
-             Case{"at the moment", at(8, 0), at(8, 0, 0, 2)},
-             Case{"just after, the minute still shown", at(8, 0, 0, 500), at(8, 0, 1, 2)},
+             Case{"well before", at(6, 15, 42, 317), at(8, 0, 0, 1)},
+             Case{"just before", at(7, 59, 59, 998), at(8, 0, 0, 1)},
+             Case{"at the moment", at(8, 0), at(8, 0, 0, 1)},
+             Case{"just after, the minute still shown", at(8, 0, 0, 500), at(8, 0, 1, 1)},
          }) {
         FakeDesktop desktop;
         Alarm alarm{desktop};
@@ -158,7 +158,7 @@ TEST_F(Planning, ARepeatSleepsUntilItsNewMoment)
     armAt("12", "00", at(11, 0));
     // The ringer planned its next second before the trigger moved the alarm on, and wakes once
     // more for it.
-    EXPECT_EQ(timers.runUntil(at(12, 10)), (Wakes{at(12, 0, 0, 2), at(12, 0, 1, 2), at(12, 5, 0, 2)}));
+    EXPECT_EQ(timers.runUntil(at(12, 10)), (Wakes{at(12, 0, 0, 1), at(12, 0, 1, 1), at(12, 5, 0, 1)}));
     EXPECT_EQ(firings(), 2);
     EXPECT_EQ(desktop.calls.back(), "close");
 }
@@ -169,7 +169,7 @@ TEST_F(Planning, AClockSetForwardPastTheMomentFiresAtTheNextTick)
     EXPECT_TRUE(timers.runUntil(at(7, 30)).empty());
 
     timers.setClock(at(9, 30, 0, 500)); // as after a resume from suspend
-    EXPECT_EQ(timers.runUntil(at(9, 31)), Wakes{at(9, 30, 1, 2)});
+    EXPECT_EQ(timers.runUntil(at(9, 31)), Wakes{at(9, 30, 1, 1)});
     EXPECT_EQ(firings(), 1);
 }
 
@@ -179,14 +179,14 @@ TEST_F(Planning, AClockSetBackNeverFiresEarlyNorTwice)
     armAt("8", "00", at(7, 59, 59));
     timers.setClock(at(7, 0));
     EXPECT_TRUE(timers.runUntil(at(8, 0)).empty());
-    EXPECT_EQ(timers.runUntil(at(8, 0, 0, 500)), Wakes{at(8, 0, 0, 2)});
+    EXPECT_EQ(timers.runUntil(at(8, 0, 0, 500)), Wakes{at(8, 0, 0, 1)});
     EXPECT_EQ(firings(), 1);
 
     // Back before the moment that has fired: only the repeat's own moment fires.
     timers.setClock(at(7, 59, 30));
     EXPECT_TRUE(timers.runUntil(at(8, 5)).empty());
     EXPECT_EQ(firings(), 1);
-    EXPECT_EQ(timers.runUntil(at(8, 6)), Wakes{at(8, 5, 0, 2)});
+    EXPECT_EQ(timers.runUntil(at(8, 6)), Wakes{at(8, 5, 0, 1)});
     EXPECT_EQ(firings(), 2);
 }
 
@@ -195,7 +195,7 @@ TEST_F(Planning, ATickThatFindsTheClockSetBackDoesNothingAndSleepsAgain)
     armAt("8", "00", at(7, 59, 50));
     timers.tickComesReading(at(7, 0, 10));
     EXPECT_TRUE(desktop.calls.empty());
-    EXPECT_EQ(timers.runUntil(at(8, 1)), Wakes{at(8, 0, 0, 2)});
+    EXPECT_EQ(timers.runUntil(at(8, 1)), Wakes{at(8, 0, 0, 1)});
     EXPECT_EQ(firings(), 1);
 }
 

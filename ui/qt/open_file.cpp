@@ -1,8 +1,9 @@
 #include "open_file.h"
 
+#include "start_program.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QProcess>
 #include <QUrl>
 
 namespace tolvex::qt {
@@ -11,7 +12,7 @@ void openFile(const QString& path)
 {
     const QFileInfo file(path);
     if (file.isFile() && file.isExecutable()) {
-        QProcess::startDetached(file.absoluteFilePath(), {});
+        startProgram(file.absoluteFilePath());
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));

@@ -60,6 +60,9 @@ void QtDesktop::closeWindow()
 
 void QtDesktop::setTimerEnabled(Timer timer, bool enabled)
 {
+    // The ringer will beep: its sound is readied now rather than at the alarm moment.
+    if (timer == Timer::Timer1 && enabled)
+        prepareBeep();
     (timer == Timer::Timer1 ? form_.Timer1 : form_.Timer2)->setEnabled(enabled);
 }
 
