@@ -18,14 +18,16 @@ def accessible_desktop(with_tray):
 
 
 class Program:
-    """One run of the program on `desktop`, its clock faked from `fake_time` if given."""
+    """One run of the program on `desktop`, its clock faked from `fake_time` if given; `env` adds
+    to its environment and `launcher` comes before it on the command line."""
 
-    def __init__(self, desktop, binary, fake_time=None):
+    def __init__(self, desktop, binary, fake_time=None, env=None, launcher=()):
         self.desktop = desktop
-        env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        program_env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **(env or {}))
         if fake_time:
-            env.update(LD_PRELOAD=FAKETIME, FAKETIME=fake_time, FAKETIME_NO_CACHE="1")
-        self.process = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            program_env.update(LD_PRELOAD=FAKETIME, FAKETIME=fake_time, FAKETIME_NO_CACHE="1")
+        self.process = subprocess.Popen([*launcher, binary], env=program_env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
         self.pid = self.process.pid
         self.window = wait_until(lambda: desktop.viewable_windows(self.pid, "^Звонок в "), what="the window")[0]
         wait_until(lambda: desktop.focused_window() == self.window, what="the window's focus")
