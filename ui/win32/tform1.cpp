@@ -285,6 +285,16 @@ void TForm1::setTimerEnabled(Timer timer, bool enabled)
         KillTimer(window_, timerId(timer));
 }
 
+// A control hidden under the pointer never sees it leave, and the system goes on watching for that
+// as long as the alarm waits (Wine by asking the control every 10 ms).
+void TForm1::stopHoverTracking()
+{
+    for (HWND control = GetWindow(window_, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        TRACKMOUSEEVENT track{sizeof(track), TME_CANCEL | TME_LEAVE, control, 0};
+        TrackMouseEvent(&track);
+    }
+}
+
 // The clock was set, the time zone changed or the machine woke from sleep: the planned waits,
 // counted from before, are wrong now.
 void TForm1::planTimersAgain()
@@ -418,6 +428,10 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_POWERBROADCAST:
         if (wParam == PBT_APMRESUMEAUTOMATIC)
             planTimersAgain();
+        break;
+    case WM_SHOWWINDOW:
+        if (!wParam)
+            stopHoverTracking();
         break;
     case TrayIcon::callbackMessage:
         // Posted on: the question must not run inside the shell's notification.

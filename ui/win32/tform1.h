@@ -48,6 +48,7 @@ private:
     void onCommand(int id, WORD code, HWND control);
     void onTimer(UINT_PTR id);
     void planTimersAgain();
+    void stopHoverTracking();
 
     void Pan_StartMouseDown(HWND sender);
     void Pan_StartMouseUp(HWND sender);
