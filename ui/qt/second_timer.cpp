@@ -21,6 +21,8 @@ void SecondTimer::setEnabled(bool enabled)
         clock_ = new WallClockTimer(this);
         zone_ = new ZoneWatch(this);
         connect(clock_, &WallClockTimer::expired, this, [this] {
+            if (!enabled_)
+                return;
             // Planned before the handler runs: a modal box inside it must not stop the ticks.
             plan();
             emit timeout();
