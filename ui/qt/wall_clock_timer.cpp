@@ -1,31 +1,44 @@
 #include "wall_clock_timer.h"
 
+#include "local_clock.h"
+
 #include <QSocketNotifier>
 
 #include <sys/timerfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 
 namespace tolvex::qt {
 
 WallClockTimer::WallClockTimer(QObject* parent)
-    : QObject(parent), fd_(timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC)),
-      notifier_(new QSocketNotifier(fd_, QSocketNotifier::Read, this))
+    : QObject(parent), fd_(timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC))
 {
+    fallback_.setSingleShot(true);
+    fallback_.setTimerType(Qt::PreciseTimer);
+    connect(&fallback_, &QTimer::timeout, this, &WallClockTimer::expired);
+    if (fd_ < 0)
+        return;
+    notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &WallClockTimer::onReadable);
 }
 
 WallClockTimer::~WallClockTimer()
 {
     delete notifier_;
-    close(fd_);
+    if (fd_ >= 0)
+        close(fd_);
 }
 
 void WallClockTimer::wakeAt(SystemTime instant)
 {
     using namespace std::chrono;
+    if (fd_ < 0) {
+        fallback_.start(std::max(instant - systemNow(), milliseconds{0}));
+        return;
+    }
     const auto sinceEpoch = instant.time_since_epoch();
     const auto wholeSeconds = floor<seconds>(sinceEpoch);
     itimerspec setting{};
@@ -39,6 +52,9 @@ void WallClockTimer::wakeAt(SystemTime instant)
 
 void WallClockTimer::stop()
 {
+    fallback_.stop();
+    if (fd_ < 0)
+        return;
     const itimerspec disarmed{};
     timerfd_settime(fd_, 0, &disarmed, nullptr);
 }

@@ -3,6 +3,7 @@
 #include "wake_instant.h"
 
 #include <QObject>
+#include <QTimer>
 
 class QSocketNotifier;
 
@@ -10,7 +11,8 @@ namespace tolvex::qt {
 
 // A single-shot timer on the wall clock itself (a timerfd on CLOCK_REALTIME): it sleeps until an
 // instant of that clock, however far away, and wakes at once, with `clockSet`, when the clock is
-// set, so that the wait can be planned again.
+// set, so that the wait can be planned again. Where no timerfd can be made, it counts the wait
+// on Qt's monotonic timer instead, and hears of no clock being set.
 class WallClockTimer final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WallClockTimer)
@@ -31,7 +33,8 @@ private:
     void onReadable();
 
     int fd_;
-    QSocketNotifier* notifier_;
+    QSocketNotifier* notifier_ = nullptr;
+    QTimer fallback_;
 };
 
 } // namespace tolvex::qt
