@@ -1,6 +1,7 @@
 #include "alarm.h"
 
 #include "texts.h"
+#include "tick_schedule.h"
 #include "whole_integer.h"
 
 namespace tolvex {
@@ -132,18 +133,28 @@ void Alarm::Pan_StartClick()
     window_.setTimerEnabled(Timer::Timer2, true);
 }
 
-std::optional<LocalTime> Alarm::alarmMoment()
+std::optional<LocalTime> Alarm::parsedAlarmMoment() const
 {
     const auto timeOfDay = parseTimeOfDay(alarmTimeText());
-    if (!timeOfDay) {
-        // Arming refuses such a time, so this is reported once rather than on every tick.
-        if (!invalidTimeReported_) {
-            invalidTimeReported_ = true;
-            showInvalidTime();
-        }
+    if (!timeOfDay)
         return std::nullopt;
-    }
     return LocalTime{dueDay_} + *timeOfDay;
+}
+
+std::optional<LocalTime> Alarm::alarmMoment()
+{
+    const auto moment = parsedAlarmMoment();
+    // Arming refuses such a time, so this is reported once rather than on every tick.
+    if (!moment && !invalidTimeReported_) {
+        invalidTimeReported_ = true;
+        showInvalidTime();
+    }
+    return moment;
+}
+
+LocalTime Alarm::nextTickThatMatters(LocalTime now) const
+{
+    return plannedTick(parsedAlarmMoment(), now);
 }
 
 void Alarm::showInvalidTime()

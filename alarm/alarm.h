@@ -61,6 +61,11 @@ public:
     // The hour, ":", the minute, ":" and "00".
     std::string alarmTimeText() const;
 
+    // When a tick of either timer can next change anything, read afresh from the fields: the
+    // first tick after the alarm moment while it lies ahead, else the next tick. The timers sleep
+    // until then, and plan again whenever the clock is set or the alarm time moves.
+    LocalTime nextTickThatMatters(LocalTime now) const;
+
 private:
     void Edit_HChange();
     void Edit_MChange();
@@ -70,6 +75,7 @@ private:
     void CBox_RepeatClick();
 
     void updateCaption();
+    std::optional<LocalTime> parsedAlarmMoment() const;
     std::optional<LocalTime> alarmMoment();
     void showInvalidTime();
     void scheduleRepeat(LocalTime firedMoment, int remainingCount);

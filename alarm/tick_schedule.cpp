@@ -4,14 +4,25 @@ namespace tolvex {
 
 using namespace std::chrono;
 
-milliseconds delayToNextTick(LocalTime now)
+namespace {
+
+// Late enough that a whole second has passed when the tick reads the clock.
+constexpr milliseconds lag{1};
+
+} // namespace
+
+LocalTime nextTick(LocalTime now)
 {
-    // Late enough that the alarm moment, a whole second, has passed when the tick reads the clock.
-    constexpr milliseconds lag{2};
     // A tick this close before a whole second was meant for it.
     constexpr milliseconds early{100};
-    const auto nextSecond = floor<seconds>(now + early) + seconds{1};
-    return nextSecond - now + lag;
+    return floor<seconds>(now + early) + seconds{1} + lag;
+}
+
+LocalTime plannedTick(std::optional<LocalTime> moment, LocalTime now)
+{
+    if (moment && now <= *moment)
+        return floor<seconds>(*moment - lag) + seconds{1} + lag; // the first tick strictly after it
+    return nextTick(now);
 }
 
 } // namespace tolvex

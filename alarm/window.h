@@ -25,7 +25,9 @@ public:
     // Ends the application once the running handler returns. Asks nothing.
     virtual void closeForm() = 0;
 
-    // A one-second periodic timer; enabling it starts its period afresh.
+    // A timer whose ticks fall just after whole seconds of the wall clock. It sleeps through the
+    // ticks that cannot matter, waking only at `Alarm::nextTickThatMatters`; enabling it plans
+    // afresh.
     virtual void setTimerEnabled(Timer timer, bool enabled) = 0;
 };
 

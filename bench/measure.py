@@ -3,8 +3,13 @@
 start-up    launch to the first window mapped (an X MapNotify), against the floor
 memory      peak resident memory (VmHWM) after start and while armed, against the floor
 latency     from the alarm moment to the chosen program running, over many alarms whose
-            clock libfaketime sets a few seconds before the moment
-waiting     wake-ups per second and CPU share while armed, over a minute
+            clock libfaketime sets a few seconds before the moment, against the same program
+            started directly by this script
+waiting     wake-ups per second (context switches of every thread) and CPU share while the
+            window is shown and idle and while armed, over a minute each; and the Windows
+            program's while armed, under Wine, when its path is given
+
+Usage: measure.py TOLVEX FLOOR ALARMS [TOLVEX.EXE]
 """
 
 import ctypes
@@ -21,6 +26,7 @@ from desktop import Desktop, wait_until  # noqa: E402
 
 TOLVEX, FLOOR = (os.path.abspath(p) for p in sys.argv[1:3])
 ALARMS = int(sys.argv[3]) if len(sys.argv) > 3 else 20
+TOLVEX_EXE = os.path.abspath(sys.argv[4]) if len(sys.argv) > 4 else None
 STARTS = 15
 WAIT_SECONDS = 60
 FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
@@ -84,18 +90,41 @@ def peak_memory_kib(pid):
     raise AssertionError("no VmHWM")
 
 
-def cpu_and_switches(pid):
-    """CPU time in seconds and context switches (both kinds), summed over all threads."""
-    cpu_ns = 0
-    switches = 0
+def thread_counters(pid):
+    """{thread id: (name, context switches of both kinds, CPU time in ns)} of every thread."""
+    counters = {}
     for task in os.listdir(f"/proc/{pid}/task"):
-        with open(f"/proc/{pid}/task/{task}/schedstat") as schedstat:
-            cpu_ns += int(schedstat.read().split()[0])
-        with open(f"/proc/{pid}/task/{task}/status") as status:
-            for line in status:
-                if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
-                    switches += int(line.split()[1])
-    return cpu_ns / 1e9, switches
+        try:
+            with open(f"/proc/{pid}/task/{task}/comm") as comm:
+                name = comm.read().strip()
+            with open(f"/proc/{pid}/task/{task}/schedstat") as schedstat:
+                cpu_ns = int(schedstat.read().split()[0])
+            with open(f"/proc/{pid}/task/{task}/status") as status:
+                switches = sum(int(line.split()[1]) for line in status
+                               if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")))
+        except FileNotFoundError:  # the thread ended meanwhile
+            continue
+        counters[task] = (name, switches, cpu_ns)
+    return counters
+
+
+def measure_waiting(pid, seconds=WAIT_SECONDS):
+    """Wake-ups per second of each thread and of the whole process, and its CPU share, over
+    `seconds`. A thread that starts or ends meanwhile counts from zero or up to its last reading."""
+    before = thread_counters(pid)
+    started = time.monotonic()
+    time.sleep(seconds)
+    after = thread_counters(pid)
+    elapsed = time.monotonic() - started
+    per_thread = []
+    cpu_ns = 0
+    for task in sorted(set(before) | set(after), key=int):
+        name, switches1, cpu1 = after.get(task, before.get(task))
+        _, switches0, cpu0 = before.get(task, (name, 0, 0))
+        per_thread.append((name, (switches1 - switches0) / elapsed))
+        cpu_ns += cpu1 - cpu0
+    total = sum(rate for _, rate in per_thread)
+    return total, per_thread, cpu_ns / 1e9 / elapsed * 100
 
 
 def launch(binary, env=None):
@@ -131,7 +160,7 @@ def measure_startup(watcher):
     return times
 
 
-def measure_memory():
+def measure_memory_and_waiting():
     floor = launch(FLOOR)
     time.sleep(2)
     floor_kib = peak_memory_kib(floor.pid)
@@ -141,22 +170,32 @@ def measure_memory():
     main_window(tolvex)
     time.sleep(2)
     started_kib = peak_memory_kib(tolvex.pid)
+    idle = measure_waiting(tolvex.pid)
     arm_for_later(tolvex)
     time.sleep(3)
     armed_kib = peak_memory_kib(tolvex.pid)
-    return floor_kib, started_kib, armed_kib, tolvex
-
-
-def measure_waiting(tolvex):
-    """Wake-ups and CPU of the armed program from the memory run, over a minute."""
-    time.sleep(2)
-    cpu0, switches0 = cpu_and_switches(tolvex.pid)
-    t0 = time.monotonic()
-    time.sleep(WAIT_SECONDS)
-    cpu1, switches1 = cpu_and_switches(tolvex.pid)
-    elapsed = time.monotonic() - t0
+    armed = measure_waiting(tolvex.pid)
     stop(tolvex)
-    return (switches1 - switches0) / elapsed, (cpu1 - cpu0) / elapsed * 100
+    return floor_kib, started_kib, armed_kib, idle, armed
+
+
+def measure_windows_waiting(exe, folder):
+    """The Windows program under Wine, armed for later, in a Wine prefix of its own."""
+    env = dict(desktop.env, WINEPREFIX=os.path.join(folder, "wine"), WINEDEBUG="-all",
+               WINEDLLOVERRIDES="mscoree,mshtml=")
+    subprocess.run(["wineboot", "-u"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    program = subprocess.Popen(["wine", exe], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        window = wait_until(lambda: desktop.search("--onlyvisible", "--name", "^Звонок в "), timeout=60,
+                            what="the Windows program's window")[0]
+        wait_until(lambda: desktop.focused_window() == window, what="focus")
+        type_keys("ctrl+a", *str((time.localtime().tm_hour + 2) % 24), "Return")
+        wait_until(lambda: not (desktop.window_info(window) or {}).get("viewable"), what="the window to hide")
+        time.sleep(3)
+        return measure_waiting(program.pid)
+    finally:
+        stop(program)
+        subprocess.run(["wineserver", "-k"], env=env, capture_output=True)
 
 
 def measure_latency(folder):
@@ -170,6 +209,7 @@ def measure_latency(folder):
     moment_faked = time.mktime((2026, 1, 1, 12, 0, 0, 0, 0, -1))
 
     latencies = []
+    floor = []
     for _ in range(ALARMS):
         if os.path.exists(marker):
             os.remove(marker)
@@ -187,7 +227,22 @@ def measure_latency(folder):
                          what="the script")
         latencies.append((float(ran) - moment_real) * 1000)
         process.wait(timeout=10)
-    return latencies
+        floor.append(start_directly(script, marker, env))
+    return latencies, floor
+
+
+def start_directly(script, marker, env):
+    """The same script with the same faked clock, started by this script: what starting it costs."""
+    os.remove(marker)
+    started = time.time()
+    subprocess.run([script], env=env, check=True)
+    return (float(open(marker).read()) - started) * 1000
+
+
+def spread(values):
+    ordered = sorted(values)
+    p90 = ordered[min(len(ordered) - 1, int(round(0.9 * (len(ordered) - 1))))]
+    return min(ordered), statistics.median(ordered), p90, max(ordered)
 
 
 def main():
@@ -195,14 +250,16 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         try:
             startup = measure_startup(watcher)
-            floor_kib, started_kib, armed_kib, armed = measure_memory()
-            wakeups, cpu_percent = measure_waiting(armed)
-            latencies = measure_latency(folder)
+            floor_kib, started_kib, armed_kib, idle, armed = measure_memory_and_waiting()
+            latencies, floor_latencies = measure_latency(folder)
+            windows = measure_windows_waiting(TOLVEX_EXE, folder) if TOLVEX_EXE else None
         finally:
             desktop.stop()
 
     start_tolvex = statistics.median(startup[TOLVEX])
     start_floor = statistics.median(startup[FLOOR])
+    lat = spread(latencies)
+    lat_floor = spread(floor_latencies)
     rows = [
         ("start-up to window mapped, median of %d" % STARTS, f"{start_tolvex:.0f} ms", f"{start_floor:.0f} ms",
          f"{start_tolvex / start_floor:.2f} ×", "≤ 1.30 ×"),
@@ -210,18 +267,29 @@ def main():
          f"{started_kib / floor_kib:.2f} ×", "≤ 1.20 ×"),
         ("peak memory while armed", f"{armed_kib / 1024:.1f} MiB", f"{floor_kib / 1024:.1f} MiB",
          f"{armed_kib / floor_kib:.2f} ×", "≤ 1.20 ×"),
-        ("firing latency, median of %d alarms" % len(latencies), f"{statistics.median(latencies):.1f} ms", "", "",
-         "≤ 20 ms"),
-        ("firing latency, maximum", f"{max(latencies):.1f} ms", "", "", "≤ 50 ms"),
-        ("wake-ups while armed, over %d s" % WAIT_SECONDS, f"{wakeups:.2f} /s", "", "", "≤ 2 /s"),
-        ("CPU while armed, over %d s" % WAIT_SECONDS, f"{cpu_percent:.3f} %", "", "", "< 0.1 %"),
+        ("firing latency, median of %d alarms" % len(latencies), f"{lat[1]:.1f} ms", f"{lat_floor[1]:.1f} ms", "",
+         "≤ 5 ms"),
+        ("firing latency, maximum", f"{lat[3]:.1f} ms", f"{lat_floor[3]:.1f} ms", "", "≤ 15 ms"),
+        ("wake-ups, window shown and idle, over %d s" % WAIT_SECONDS, f"{idle[0]:.2f} /s", "", "", ""),
+        ("wake-ups while armed, over %d s" % WAIT_SECONDS, f"{armed[0]:.2f} /s", "", "", "≤ 0.05 /s"),
+        ("CPU while armed, over %d s" % WAIT_SECONDS, f"{armed[2]:.3f} %", "", "", "< 0.1 %"),
     ]
+    if windows:
+        rows.append(("Windows program (Wine): wake-ups while armed, over %d s" % WAIT_SECONDS, f"{windows[0]:.2f} /s",
+                     "", "", "≤ 0.05 /s"))
     print("| measure | Tolvex | floor | ratio | target |")
     print("|---|---|---|---|---|")
     for row in rows:
         print("| " + " | ".join(row) + " |")
     print()
+    print("firing latency (ms): min %.1f, median %.1f, p90 %.1f, max %.1f" % lat)
+    print("starting the script directly (ms): min %.1f, median %.1f, p90 %.1f, max %.1f" % lat_floor)
     print("latencies (ms): " + ", ".join(f"{v:.1f}" for v in sorted(latencies)))
+    for title, measured in (("window shown and idle", idle), ("armed", armed), ("Windows program armed", windows)):
+        if measured:
+            print(f"wake-ups per thread, {title}: " +
+                  ", ".join(f"{name} {rate:.2f}/s" for name, rate in measured[1]))
 
 
-main()
+if __name__ == "__main__":
+    main()

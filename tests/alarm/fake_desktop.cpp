@@ -51,6 +51,8 @@ void FakeDesktop::setTimerEnabled(Timer timer, bool enabled)
 {
     timers_[static_cast<int>(timer)] = enabled;
     calls.push_back(std::string(timer == Timer::Timer1 ? "Timer1" : "Timer2") + (enabled ? " on" : " off"));
+    if (enabled && whenTimerEnabled)
+        whenTimerEnabled(timer);
 }
 
 void runSeconds(Alarm& alarm, FakeDesktop& desktop, int count)

@@ -30,6 +30,8 @@ public:
     // what its nested event loop would. Unset, the question stays open until `answerTheQuestion`.
     std::function<bool()> answerSwitchOff = [] { return false; };
     bool hasNotificationArea = true;
+    // Runs whenever a timer is enabled, as a shell's timer would start planning its ticks.
+    std::function<void(Timer)> whenTimerEnabled;
 
     bool timerEnabled(Timer timer) const { return timers_[static_cast<int>(timer)]; }
 

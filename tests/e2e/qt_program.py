@@ -19,16 +19,18 @@ def accessible_desktop(with_tray):
 
 class Program:
     """One run of the program on `desktop`, its clock faked from `fake_time` if given, drawn at
-    `scale` times its size, with `env` added to its environment."""
+    `scale` times its size; `env` adds to its environment and `launcher` comes before it on the
+    command line."""
 
-    def __init__(self, desktop, binary, fake_time=None, scale=None, env=None):
+    def __init__(self, desktop, binary, fake_time=None, scale=None, env=None, launcher=()):
         self.desktop = desktop
-        env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **(env or {}))
+        program_env = dict(desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **(env or {}))
         if scale:
-            env["QT_SCALE_FACTOR"] = str(scale)
+            program_env["QT_SCALE_FACTOR"] = str(scale)
         if fake_time:
-            env.update(LD_PRELOAD=FAKETIME, FAKETIME=fake_time, FAKETIME_NO_CACHE="1")
-        self.process = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            program_env.update(LD_PRELOAD=FAKETIME, FAKETIME=fake_time, FAKETIME_NO_CACHE="1")
+        self.process = subprocess.Popen([*launcher, binary], env=program_env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
         self.pid = self.process.pid
         self.window = wait_until(lambda: desktop.viewable_windows(self.pid, "^Звонок в "), timeout=30,
                                  what="the window")[0]

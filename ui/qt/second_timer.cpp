@@ -1,32 +1,42 @@
 #include "second_timer.h"
 
+#include "alarm.h"
 #include "local_clock.h"
-#include "tick_schedule.h"
+#include "wall_clock_timer.h"
+#include "zone_watch.h"
 
 namespace tolvex::qt {
 
-SecondTimer::SecondTimer(QObject* parent) : QObject(parent)
-{
-    timer_.setSingleShot(true);
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        // Re-armed before the handler runs: a modal box inside it must not stop the period.
-        arm();
-        emit timeout();
-    });
-}
+SecondTimer::SecondTimer(const Alarm& alarm, QObject* parent) : QObject(parent), alarm_(alarm) {}
 
 void SecondTimer::setEnabled(bool enabled)
 {
-    if (enabled)
-        arm();
-    else
-        timer_.stop();
+    enabled_ = enabled;
+    if (!enabled) {
+        if (clock_)
+            clock_->stop();
+        return;
+    }
+    if (!clock_) {
+        clock_ = new WallClockTimer(this);
+        zone_ = new ZoneWatch(this);
+        connect(clock_, &WallClockTimer::expired, this, [this] {
+            if (!enabled_)
+                return;
+            // Planned before the handler runs: a modal box inside it must not stop the ticks.
+            plan();
+            emit timeout();
+        });
+        connect(clock_, &WallClockTimer::clockSet, this, &SecondTimer::plan);
+        connect(zone_, &ZoneWatch::changed, this, &SecondTimer::plan);
+    }
+    plan();
 }
 
-void SecondTimer::arm()
+void SecondTimer::plan()
 {
-    timer_.start(delayToNextTick(localNow()));
+    if (enabled_)
+        clock_->wakeAt(wakeInstant(alarm_.nextTickThatMatters(localNow()), systemNow(), utcOffsetAt));
 }
 
 } // namespace tolvex::qt

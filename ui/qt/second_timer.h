@@ -1,31 +1,42 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
+
+namespace tolvex {
+class Alarm;
+}
 
 namespace tolvex::qt {
 
-// A one-second timer whose ticks fall just after each whole second of the wall clock. It is
-// re-armed from the wall clock at every tick, so a clock step, a correction or a resume from
-// suspend never leaves it out of phase; between ticks it costs nothing.
+class WallClockTimer;
+class ZoneWatch;
+
+// One of the alarm's two timers. Its ticks fall just after whole seconds of the wall clock, but
+// it sleeps through those that cannot matter: it asks the alarm when the next tick that matters
+// comes and wakes only then, planning again when the clock is set, the time zone changes, or it
+// is enabled anew. While the alarm moment lies ahead it therefore costs nothing at all.
 class SecondTimer final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SecondTimer)
 
 public:
-    explicit SecondTimer(QObject* parent);
+    SecondTimer(const Alarm& alarm, QObject* parent);
 
-    // Enabling starts the period afresh; disabling stops further ticks.
+    // Enabling starts planning afresh; disabling stops further ticks.
     void setEnabled(bool enabled);
-    bool isEnabled() const { return timer_.isActive(); }
+    bool isEnabled() const { return enabled_; }
 
 signals:
     void timeout();
 
 private:
-    void arm();
+    void plan();
 
-    QTimer timer_;
+    const Alarm& alarm_;
+    bool enabled_ = false;
+    // Made at the first enabling: a window that is never armed needs neither.
+    WallClockTimer* clock_ = nullptr;
+    ZoneWatch* zone_ = nullptr;
 };
 
 } // namespace tolvex::qt

@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "beep.h"
 #include "field_widgets.h"
 #include "file_drop.h"
 #include "form_layout.h"
@@ -114,8 +115,8 @@ void TForm1::buildControls()
     bindEnabled(SBut, alarm_.SBut);
     bindEnabled(Lab_Repeat, alarm_.Lab_Repeat);
 
-    Timer1 = new SecondTimer(this);
-    Timer2 = new SecondTimer(this);
+    Timer1 = new SecondTimer(alarm_, this);
+    Timer2 = new SecondTimer(alarm_, this);
 
     setWindowTitle(toQString(alarm_.caption.value()));
     alarm_.caption.watch([this] { setWindowTitle(toQString(alarm_.caption.value())); });
@@ -257,6 +258,9 @@ void TForm1::closeForm()
 
 void TForm1::setTimerEnabled(Timer timer, bool enabled)
 {
+    // The ringer will beep: its sound is readied now rather than at the alarm moment.
+    if (timer == Timer::Timer1 && enabled)
+        prepareBeep();
     (timer == Timer::Timer1 ? Timer1 : Timer2)->setEnabled(enabled);
 }
 

@@ -72,7 +72,8 @@ TForm1::TForm1(HINSTANCE instance, Win32Platform& platform)
 
     platform.setOwner(window_);
     tray_ = std::make_unique<TrayIcon>(window_, look_->smallIcon);
-    timers_ = std::make_unique<SecondTimers>(window_, [this](Timer timer) {
+    timers_ = std::make_unique<SecondTimers>(
+        window_, [this](LocalTime now) { return alarm_.nextTickThatMatters(now); }, [this](Timer timer) {
         if (timer == Timer::Timer1)
             alarm_.Timer1Timer();
         else
@@ -301,6 +302,16 @@ void TForm1::setTimerEnabled(Timer timer, bool enabled)
     timers_->setTimerEnabled(timer, enabled);
 }
 
+// A control hidden under the pointer never sees it leave, and the system goes on watching for that
+// as long as the alarm waits (Wine by asking the control every 10 ms).
+void TForm1::stopHoverTracking()
+{
+    for (HWND control = GetWindow(window_, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        TRACKMOUSEEVENT track{sizeof(track), TME_CANCEL | TME_LEAVE, control, 0};
+        TrackMouseEvent(&track);
+    }
+}
+
 void TForm1::onCommand(int id, WORD code, HWND control)
 {
     if (const auto text = textFields_.find(id); text != textFields_.end() && code == EN_CHANGE) {
@@ -443,6 +454,18 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TIMER:
         timers_->onTimer(wParam);
         return 0;
+    case WM_TIMECHANGE:
+    case WM_SETTINGCHANGE:
+        timers_->planAgain();
+        break;
+    case WM_POWERBROADCAST:
+        if (wParam == PBT_APMRESUMEAUTOMATIC)
+            timers_->planAgain();
+        break;
+    case WM_SHOWWINDOW:
+        if (!wParam)
+            stopHoverTracking();
+        break;
     case TrayIcon::callbackMessage:
         // Posted on: the question must not run inside the shell's notification.
         if (LOWORD(lParam) == WM_LBUTTONUP || LOWORD(lParam) == WM_RBUTTONUP)

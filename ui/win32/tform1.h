@@ -59,6 +59,7 @@ private:
     void layOut();
     void onActivate(bool active);
     void onCommand(int id, WORD code, HWND control);
+    void stopHoverTracking();
 
     void Pan_StartMouseDown(HWND sender);
     void Pan_StartMouseUp(HWND sender);
