@@ -141,9 +141,9 @@ class Program:
         wait_until(lambda: not self.running(), timeout=timeout, what="the program to end")
         return self.process.returncode
 
-    def message_box(self, caption, text):
+    def message_box(self, caption, text, timeout=15):
         return wait_until(lambda: next((w for w in windows() if w["title"] == caption and text in texts_of(w, "Static")),
-                                       None), timeout=15, what=f'the box "{caption}": {text}')
+                                       None), timeout=timeout, what=f'the box "{caption}": {text}')
 
     def press(self, box, *buttons):
         """Clicks a button of a box. A click on a box that Wine has not yet brought to the
@@ -434,6 +434,62 @@ class Win32ProgramTest(unittest.TestCase):
         program.click_tray_icon("left")
         program.press(program.message_box("Alarm", "Отключить Звонок?"), "Да")
         self.assertEqual(program.wait_for_exit(), 0)
+
+    def test_the_alarm_fires_at_the_faked_moment_with_message_and_script_and_repeats_once(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        marker = os.path.join(folder.name, "firings")
+        script = os.path.join(folder.name, "wake.bat")
+        with open(script, "w") as file:
+            file.write(f"@echo fired>>{windows_path(marker)}\r\n")
+
+        def firings():
+            if not os.path.exists(marker):
+                return 0
+            with open(marker) as lines:
+                return lines.read().count("fired")
+
+        # Only the calls asked about are traced, so the program runs at its usual pace.
+        subprocess.run(["wine", "reg", "add", r"HKCU\Software\Wine\Debug", "/v", "RelayInclude", "/t", "REG_SZ",
+                        "/d", "CoInitializeEx;ShellExecuteW", "/f"], env=desktop.env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=60, check=True)
+        trace = open(os.path.join(folder.name, "relay.txt"), "w+")
+        self.addCleanup(trace.close)
+        # Sixty times faster: a faked minute passes in a real second.
+        program = self.start(fake_time="@2026-01-01 11:40:00 x60", wine_debug="-all,+relay", log=trace)
+        desktop.keys("ctrl+a")
+        desktop.type("12")
+        desktop.keys("Tab")
+        desktop.type("00")
+        desktop.keys("Tab", "Tab")  # the message check box stays checked; its text, selected whole
+        desktop.type("Подъём!", delay=CYRILLIC_KEY_DELAY)
+        desktop.keys("Tab", "space", "Tab")  # open a file: its path
+        desktop.type(windows_path(script))
+        desktop.keys("Tab", "space", "Tab", "Return")  # repeat, every 5 minutes, once; Enter in the interval
+
+        box = program.message_box("Alarm", "Подъём!", timeout=40)
+        first = time.monotonic()
+        program.press(box, *OK)
+        wait_until(lambda: firings() == 1, what="the script to run")
+        box = program.message_box("Alarm", "Подъём!", timeout=15)
+        apart = time.monotonic() - first
+        program.press(box, *OK)
+        self.assertEqual(program.wait_for_exit(), 0)
+        self.assertGreater(apart, 3.5)  # five faked minutes, about five real seconds
+        self.assertLess(apart, 8.0)
+        wait_until(lambda: firings() == 2, what="the script to run again")
+
+        # The program itself makes COM ready on its thread, apartment-threaded, before its first
+        # ShellExecuteW. Wine's own DLLs call CoInitializeEx too: a call counts as the program's
+        # when it returns into the program's image, as its ShellExecuteW does.
+        trace.seek(0)
+        calls = re.findall(r"^(\w+):Call \w+\.(CoInitializeEx|ShellExecuteW)\((\w+),(\w+).* ret=(\w+)$",
+                           trace.read(), re.M)
+        first_open = next(i for i, call in enumerate(calls) if call[1] == "ShellExecuteW")
+        thread, program_image = calls[first_open][0], int(calls[first_open][4], 16) >> 24
+        self.assertTrue(any(t == thread and name == "CoInitializeEx" and int(flags, 16) & 0x2
+                            and int(caller, 16) >> 24 == program_image
+                            for t, name, _, flags, caller in calls[:first_open]), calls)
 
 
 if __name__ == "__main__":
