@@ -400,6 +400,8 @@ class Win32ProgramTest(unittest.TestCase):
         with open(script, "w") as file:
             file.write("@echo off\r\n")
         program = self.start()
+        desktop.keys("ctrl+a")
+        desktop.type(str((time.localtime().tm_hour + 2) % 24))  # armed, it must not fire during the test
         desktop.keys("Tab", "Tab", "space", "Tab", "Tab", "space")  # no message; a file instead
         form = wait_for_form(lambda form: controls_of(form, "Edit")[3]["enabled"], what="the file field to enable")
         chooser_button = controls_of(form, "TolvexFlatButton")[0]
