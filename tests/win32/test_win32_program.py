@@ -16,6 +16,7 @@ SHELL_NOTIFY = os.environ["TOLVEX_SHELL_NOTIFY"]
 OK = {"OK", "ОК"}  # Wine's Russian box says "ОК", in Cyrillic, as Russian Windows does
 WS_EX_CLIENTEDGE = 0x200
 CYRILLIC_KEY_DELAY = 300  # ms: Wine loses Cyrillic keys typed faster
+LATIN_KEY_DELAY = 20
 FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 
 desktop = None
@@ -335,10 +336,12 @@ class Win32ProgramTest(unittest.TestCase):
             (["9"], {0: "9"}, "Звонок в 9:" + minute),                # the next digit replaces it
             (["Tab", "60"], {1: "00"}, "Звонок в 9:00"),
             (["7"], {1: "7"}, "Звонок в 9:7"),
-            (["Tab", "Tab", "Tab", "Tab", "space", "Tab", "60"], {4: "00"}, "Звонок в 9:7"),
-            (["2"], {4: "2"}, "Звонок в 9:7"),
-            (["Tab", "BackSpace"], {5: "9"}, "Звонок в 9:7"),
-            (["3"], {5: "3"}, "Звонок в 9:7"),
+            (["BackSpace"], {1: "00"}, "Звонок в 9:00"),
+            (["591"], {1: "59"}, "Звонок в 9:59"),  # the third digit finds the field full
+            (["Tab", "Tab", "Tab", "Tab", "space", "Tab", "60"], {1: "59", 4: "00"}, "Звонок в 9:59"),
+            (["2"], {4: "2"}, "Звонок в 9:59"),
+            (["Tab", "BackSpace"], {5: "9"}, "Звонок в 9:59"),
+            (["3"], {5: "3"}, "Звонок в 9:59"),
         ]
         for keys, expected, caption in steps:
             for key in keys:
@@ -396,9 +399,12 @@ class Win32ProgramTest(unittest.TestCase):
     def test_the_file_chooser_offers_five_filters_and_sets_the_confirmed_path_and_a_click_arms(self):
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
-        script = os.path.join(folder.name, "wake.bat")
+        # Longer than the field lets one type: a chosen path is kept whole all the same.
+        script = os.path.join(folder.name, "d" * 100, "wake-up.bat")
+        os.makedirs(os.path.dirname(script))
         with open(script, "w") as file:
             file.write("@echo off\r\n")
+        self.assertGreater(len(windows_path(script)), 128)
         program = self.start()
         desktop.keys("ctrl+a")
         desktop.type(str((time.localtime().tm_hour + 2) % 24))  # armed, it must not fire during the test
@@ -421,13 +427,11 @@ class Win32ProgramTest(unittest.TestCase):
         self.assertEqual(field_texts(wait_until(the_form, what="the window"))[3], "c:\\")
 
         chooser = open_chooser()
-        name = next(c for c in controls_of(chooser, "Edit") if c["focused"])
-        desktop.type(windows_path(script))
-        wait_until(lambda: windows_path(script) in texts_of(window_titled(chooser["title"]) or chooser, "Edit"),
-                   what="the typed name")
+        desktop.type(windows_path(script), delay=LATIN_KEY_DELAY)  # into the name field, focused at the start
+        wait_until(lambda: any(w["handle"] == chooser["handle"] and windows_path(script) in texts_of(w, "Edit")
+                               for w in windows()), what="the typed name")
         program.press(chooser, "Открыть", "Open")
         form = wait_for_form(lambda form: field_texts(form)[3] == windows_path(script), what="the chosen path")
-        self.assertTrue(name)
 
         docked_before = set(desktop.docked_windows())
         desktop.click_at(*control_titled(form, "Запуск")["centre"])
@@ -466,7 +470,7 @@ class Win32ProgramTest(unittest.TestCase):
         desktop.keys("Tab", "Tab")  # the message check box stays checked; its text, selected whole
         desktop.type("Подъём!", delay=CYRILLIC_KEY_DELAY)
         desktop.keys("Tab", "space", "Tab")  # open a file: its path
-        desktop.type(windows_path(script))
+        desktop.type(windows_path(script), delay=LATIN_KEY_DELAY)
         desktop.keys("Tab", "space", "Tab", "Return")  # repeat, every 5 minutes, once; Enter in the interval
 
         box = program.message_box("Alarm", "Подъём!", timeout=40)
