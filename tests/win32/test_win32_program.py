@@ -100,8 +100,8 @@ def windows_path(path):
 
 
 def bevel(panel):
-    """"raised" or "lowered", read from the screen: a raised bevel is lit along its top edge and
-    shaded along its bottom, a lowered one the other way round."""
+    """The panel's bevel as the screen shows it, "raised" or "lowered": a raised bevel is lit
+    along its top edge and shaded along its bottom, a lowered one the other way round."""
     x = panel["centre"][0]
     top, height = panel["at"][1], panel["size"][1]
     column = desktop.x("import", "-window", "root", "-crop", f"1x{height}+{x}+{top}", "-depth", "8", "txt:-")
@@ -109,6 +109,15 @@ def bevel(panel):
     if len(levels) != height or levels[0] == levels[-1]:
         return None
     return "raised" if levels[0] > levels[-1] else "lowered"
+
+
+class Typed(str):
+    """Text to type, where a plain string names a key to press."""
+
+
+def enter(inputs):
+    for item in inputs:
+        desktop.type(item) if isinstance(item, Typed) else desktop.keys(item)
 
 
 def set_dpi(dpi):
@@ -332,20 +341,19 @@ class Win32ProgramTest(unittest.TestCase):
         minute = program.window["title"][-2:]
         steps = [
             # keys, then the fields (hour, minute, message, file, interval, count) and the caption
-            (["ctrl+a", "24"], {0: "12"}, "Звонок в 12:" + minute),  # reset, and selected:
-            (["9"], {0: "9"}, "Звонок в 9:" + minute),                # the next digit replaces it
-            (["Tab", "60"], {1: "00"}, "Звонок в 9:00"),
-            (["7"], {1: "7"}, "Звонок в 9:7"),
+            (["ctrl+a", Typed("24")], {0: "12"}, "Звонок в 12:" + minute),  # reset, and selected:
+            ([Typed("9")], {0: "9"}, "Звонок в 9:" + minute),                # the next digit replaces it
+            (["Tab", Typed("60")], {1: "00"}, "Звонок в 9:00"),
+            ([Typed("7")], {1: "7"}, "Звонок в 9:7"),
             (["BackSpace"], {1: "00"}, "Звонок в 9:00"),
-            (["591"], {1: "59"}, "Звонок в 9:59"),  # the third digit finds the field full
-            (["Tab", "Tab", "Tab", "Tab", "space", "Tab", "60"], {1: "59", 4: "00"}, "Звонок в 9:59"),
-            (["2"], {4: "2"}, "Звонок в 9:59"),
+            ([Typed("591")], {1: "59"}, "Звонок в 9:59"),  # the third digit finds the field full
+            (["Tab", "Tab", "Tab", "Tab", "space", "Tab", Typed("60")], {1: "59", 4: "00"}, "Звонок в 9:59"),
+            ([Typed("2")], {4: "2"}, "Звонок в 9:59"),
             (["Tab", "BackSpace"], {5: "9"}, "Звонок в 9:59"),
-            (["3"], {5: "3"}, "Звонок в 9:59"),
+            ([Typed("3")], {5: "3"}, "Звонок в 9:59"),
         ]
         for keys, expected, caption in steps:
-            for key in keys:
-                desktop.type(key) if key.isdigit() else desktop.keys(key)
+            enter(keys)
             wait_for_form(lambda form: form["title"] == caption
                           and all(field_texts(form)[i] == text for i, text in expected.items()),
                           what=f"{keys} to give {expected} and the caption {caption}")
@@ -359,12 +367,11 @@ class Win32ProgramTest(unittest.TestCase):
         cases = [
             # keys from the last field, then Enter: the refusal, and the field kept focused
             (["Tab", "Tab", "space", "Tab"], "Выбери действие по истечении времени.", "Время истекло !"),
-            (["Tab", "space", "Tab", "ctrl+a", r"c:\nowhere\wake.bat"], "Файл для открытия не найден.",
+            (["Tab", "space", "Tab", "ctrl+a", Typed(r"c:\nowhere\wake.bat")], "Файл для открытия не найден.",
              r"c:\nowhere\wake.bat"),
         ]
         for keys, refusal, field in cases:
-            for key in keys:
-                desktop.type(key) if "\\" in key else desktop.keys(key)
+            enter(keys)
             wait_until(lambda: (program.focused_control() or {}).get("text") == field, what=f"the field {field}")
             desktop.keys("Return")
             program.press(program.message_box("Tolvex  ver 1.2", refusal), *OK)
