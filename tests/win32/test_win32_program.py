@@ -430,6 +430,7 @@ class Win32ProgramTest(unittest.TestCase):
                                  "Web-страницы (*.htm, *.html)", "Текстовые файлы (*.txt;*.diz;*.nfo)",
                                  "Все файлы (*.*)"]},
                       [{"text": c["text"], "items": c["items"]} for c in controls_of(chooser, "ComboBox")])
+        self.assertIn("(C:)", [c["text"].strip() for c in controls_of(chooser, "ComboBox")], "it opens in c:\\")
         program.press(chooser, "Отмена", "Cancel")
         self.assertEqual(field_texts(wait_until(the_form, what="the window"))[3], "c:\\")
 
