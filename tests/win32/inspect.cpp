@@ -2,6 +2,7 @@
 // file named by its argument:
 //   window HWND "CLASS" "TITLE" client=WxH at=X,Y owner=HWND iconic=0|1
 //     child HWND "CLASS" "TEXT" enabled=0|1 checked=0|1 at=X,Y size=WxH focused=0|1 exstyle=HEX
+//       item "TEXT"     an entry of a combo box's list
 // Positions are on the screen, in physical pixels. The end-to-end tests read the Windows
 // program through it.
 #include <windows.h>
@@ -46,6 +47,18 @@ std::wstring handle(HWND window)
     return std::to_wstring(reinterpret_cast<UINT_PTR>(window));
 }
 
+// CB_GETLBTEXT is carried across processes, as WM_GETTEXT is.
+void listComboItems(HWND combo)
+{
+    const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        wchar_t text[1024] = {};
+        if (SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) < 1024)
+            SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        write(std::wstring(L"    item \"") + text + L"\"");
+    }
+}
+
 BOOL CALLBACK listChild(HWND child, LPARAM)
 {
     GUITHREADINFO thread{};
@@ -61,6 +74,8 @@ BOOL CALLBACK listChild(HWND child, LPARAM)
           std::to_wstring(place.left) + L"," + std::to_wstring(place.top) + L" size=" +
           std::to_wstring(place.right - place.left) + L"x" + std::to_wstring(place.bottom - place.top) + L" focused=" +
           (thread.hwndFocus == child ? L"1" : L"0") + L" exstyle=" + exStyle);
+    if (classOf(child) == L"ComboBox")
+        listComboItems(child);
     return TRUE;
 }
 

@@ -75,8 +75,8 @@ private:
     };
 
     HINSTANCE instance_;
-    // Hidden and without size, it carries the application's title on the taskbar button while
-    // the window, which it owns, is shown.
+    // Shown but of zero size, so never seen, it carries the application's title on the taskbar
+    // button while the window, which it owns, is shown.
     HWND application_{};
     HWND window_{};
     HWND tooltips_{};
