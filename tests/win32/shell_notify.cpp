@@ -7,6 +7,8 @@
 //   shell_notify restore       a click on the taskbar button of the minimised program
 //   shell_notify occupy|free   takes (or gives back) the program's icon slot, so that the
 //                              program's own NIM_ADD fails as on a shell with no notification area
+//   shell_notify timechange    the system clock has been set: every top-level window hears
+//                              WM_TIMECHANGE
 #include <windows.h>
 
 #include <shellapi.h>
@@ -29,6 +31,8 @@ int wmain(int argc, wchar_t* argv[])
         Shell_NotifyIconW(NIM_DELETE, &icon);
         return PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0) ? 0 : 1;
     }
+    if (command == L"timechange")
+        return SendNotifyMessageW(HWND_BROADCAST, WM_TIMECHANGE, 0, 0) ? 0 : 1;
     if (command == L"restore")
         return PostMessageW(GetWindow(form, GW_OWNER), WM_SYSCOMMAND, SC_RESTORE, 0) ? 0 : 1;
     if (command == L"occupy") {

@@ -129,12 +129,16 @@ def set_dpi(dpi):
 
 
 class Program:
-    def __init__(self, wait_for_focus=True, fake_time=None, wine_debug=None, log=None):
-        """`fake_time` is libfaketime's start of the clock; `wine_debug` Wine's debug channels,
-        whose trace goes to the file `log`."""
+    def __init__(self, wait_for_focus=True, fake_time=None, clock_file=None, wine_debug=None, log=None):
+        """`fake_time` is libfaketime's start of the clock, or `clock_file` a file of libfaketime's
+        that the test rewrites to set the clock; `wine_debug` Wine's debug channels, whose trace
+        goes to the file `log`."""
         env = dict(desktop.env)
         if fake_time:
             env.update(LD_PRELOAD=FAKETIME, FAKETIME=fake_time, FAKETIME_NO_CACHE="1")
+        if clock_file:
+            env.update(LD_PRELOAD=FAKETIME, FAKETIME_TIMESTAMP_FILE=clock_file, FAKETIME_NO_CACHE="1",
+                       FAKETIME_DONT_FAKE_MONOTONIC="1")
         if wine_debug:
             env.update(WINEDEBUG=wine_debug)
         self.process = subprocess.Popen(["wine", EXE], env=env, stdout=subprocess.DEVNULL,
@@ -207,7 +211,7 @@ class Win32ProgramTest(unittest.TestCase):
 
     def start(self, wait_for_focus=True, **options):
         # Arming must fall in the minute the window was filled with.
-        if time.localtime().tm_sec >= 50 and "fake_time" not in options:
+        if time.localtime().tm_sec >= 50 and not {"fake_time", "clock_file"} & options.keys():
             time.sleep(61 - time.localtime().tm_sec)
         self.program = Program(wait_for_focus, **options)
         return self.program
@@ -472,14 +476,24 @@ class Win32ProgramTest(unittest.TestCase):
             with open(marker) as lines:
                 return lines.read().count("fired")
 
+        clock_file = os.path.join(folder.name, "clock")
+
+        def set_clock(hh_mm_ss):
+            """The program's clock reads hh:mm:ss today from now on, running on."""
+            hour, minute, second = (int(part) for part in hh_mm_ss.split(":"))
+            now = time.time()
+            wanted = time.mktime(time.localtime(now)[:3] + (hour, minute, second, 0, 0, -1))
+            with open(clock_file, "w") as offset:
+                offset.write(f"{wanted - now:+.0f}\n")
+
         # Only the calls asked about are traced, so the program runs at its usual pace.
         subprocess.run(["wine", "reg", "add", r"HKCU\Software\Wine\Debug", "/v", "RelayInclude", "/t", "REG_SZ",
                         "/d", "CoInitializeEx;ShellExecuteW", "/f"], env=desktop.env, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, timeout=60, check=True)
         trace = open(os.path.join(folder.name, "relay.txt"), "w+")
         self.addCleanup(trace.close)
-        # Sixty times faster: a faked minute passes in a real second.
-        program = self.start(fake_time="@2026-01-01 11:40:00 x60", wine_debug="-all,+relay", log=trace)
+        set_clock("11:59:30")
+        program = self.start(clock_file=clock_file, wine_debug="-all,+relay", log=trace)
         desktop.keys("ctrl+a")
         desktop.type("12")
         desktop.keys("Tab")
@@ -490,16 +504,22 @@ class Win32ProgramTest(unittest.TestCase):
         desktop.type(windows_path(script), delay=LATIN_KEY_DELAY)
         desktop.keys("Tab", "space", "Tab", "Return")  # repeat, every 5 minutes, once; Enter in the interval
 
-        box = program.message_box("Alarm", "Подъём!", timeout=40)
-        first = time.monotonic()
+        box = program.message_box("Alarm", "Подъём!", timeout=60)
         program.press(box, *OK)
         wait_until(lambda: firings() == 1, what="the script to run")
-        box = program.message_box("Alarm", "Подъём!", timeout=15)
-        apart = time.monotonic() - first
+
+        # The repeat sleeps until 12:05. The clock is set to just before it, as a user or a time
+        # server would, and Windows tells every window so: the repeat fires three seconds later,
+        # not five minutes later and not at once.
+        set_clock("12:04:57")
+        program.shell("timechange")
+        set_at = time.monotonic()
+        box = program.message_box("Alarm", "Подъём!", timeout=20)
+        after_setting = time.monotonic() - set_at
         program.press(box, *OK)
         self.assertEqual(program.wait_for_exit(), 0)
-        self.assertGreater(apart, 3.5)  # five faked minutes, about five real seconds
-        self.assertLess(apart, 8.0)
+        self.assertGreater(after_setting, 1.5)
+        self.assertLess(after_setting, 10.0)
         wait_until(lambda: firings() == 2, what="the script to run again")
 
         # The program itself makes COM ready on its thread, apartment-threaded, before its first
