@@ -13,8 +13,12 @@
 #include <functional>
 #include <memory>
 
+using tolvex::qt::FieldEdit;
+using tolvex::qt::PanelButton;
+using tolvex::qt::SecondTimer;
 using tolvex::qt::TForm1;
 using tolvex::testing::answerBox;
+using tolvex::testing::control;
 using tolvex::testing::runEventLoopUntilExit;
 using tolvex::testing::SeenBox;
 
@@ -38,15 +42,15 @@ private slots:
     {
         QTest::addColumn<std::function<void(TForm1*)>>("road");
         QTest::newRow("Esc") << std::function<void(TForm1*)>(
-            [](TForm1* f) { QTest::keyClick(f->Edit_Mes, Qt::Key_Escape); });
+            [](TForm1* f) { QTest::keyClick(control<FieldEdit>(*f, "Edit_Mes"), Qt::Key_Escape); });
         QTest::newRow("Отмена") << std::function<void(TForm1*)>(
-            [](TForm1* f) { QTest::mouseClick(f->Pan_Cancel, Qt::LeftButton); });
+            [](TForm1* f) { QTest::mouseClick(control<PanelButton>(*f, "Pan_Cancel"), Qt::LeftButton); });
         QTest::newRow("close box") << std::function<void(TForm1*)>([](TForm1* f) { f->close(); });
         // The current minute fires at the first tick; dismissing the message ends the sequence.
         QTest::newRow("end of firing") << std::function<void(TForm1*)>([](TForm1* f) {
             tolvex::testing::setAlarmToTheCurrentMinute(*f);
             answerBox("OK", nullptr, QStringLiteral("Время истекло !"));
-            QTest::keyClick(f->Edit_H, Qt::Key_Return);
+            QTest::keyClick(control<FieldEdit>(*f, "Edit_H"), Qt::Key_Return);
         });
     }
 
@@ -64,7 +68,7 @@ private slots:
     {
         const int inAnHour = (QTime::currentTime().hour() + 2) % 24;
         form->alarm().Edit_H.setText(std::to_string(inAnHour));
-        form->Pan_StartClick();
+        QTest::mouseClick(control<PanelButton>(*form, "Pan_Start"), Qt::LeftButton);
         QVERIFY(form->isMinimized());
 
         SeenBox seen;
@@ -72,7 +76,7 @@ private slots:
         QVERIFY(!form->close());
         QTRY_COMPARE(seen.text, QStringLiteral("Отключить Звонок?"));
         QTest::qWait(50);
-        QVERIFY(form->Timer2->isEnabled());
+        QVERIFY(control<SecondTimer>(*form, "Timer2")->isEnabled());
 
         answerBox("Да");
         QTimer::singleShot(0, form.get(), [&] { form->close(); });
@@ -85,7 +89,7 @@ private slots:
         tolvex::testing::setAlarmToTheCurrentMinute(*form);
         SeenBox seen;
         answerBox("OK", &seen);
-        QTimer::singleShot(0, form.get(), [&] { QTest::keyClick(form->Edit_H, Qt::Key_Return); });
+        QTimer::singleShot(0, form.get(), [&] { QTest::keyClick(control<FieldEdit>(*form, "Edit_H"), Qt::Key_Return); });
         QCOMPARE(runEventLoopUntilExit(), 0);
         QCOMPARE(seen.caption, QStringLiteral("Alarm"));
         QCOMPARE(seen.text, QStringLiteral("Пора!"));

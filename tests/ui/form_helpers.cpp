@@ -1,6 +1,7 @@
 #include "form_helpers.h"
 
 #include "qt_platform.h"
+#include "second_timer.h"
 #include "tform1.h"
 
 #include <QTest>
@@ -8,6 +9,12 @@
 #include <QTime>
 
 namespace tolvex::testing {
+
+bool armed(const QObject& form)
+{
+    return control<qt::SecondTimer>(form, "Timer1")->isEnabled() &&
+           control<qt::SecondTimer>(form, "Timer2")->isEnabled();
+}
 
 qt::QtPlatform& desktopPlatform()
 {

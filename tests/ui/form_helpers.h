@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QObject>
+#include <QtGlobal>
+
 class QWidget;
 
 namespace tolvex::qt {
@@ -8,6 +11,20 @@ class TForm1;
 } // namespace tolvex::qt
 
 namespace tolvex::testing {
+
+// The window's object of type `Control` with the given object name. Without one the test cannot
+// go on, and the run ends at once.
+template <typename Control>
+Control* control(const QObject& form, const char* name)
+{
+    auto* found = form.findChild<Control*>(QLatin1String(name));
+    if (!found)
+        qFatal("The window has no %s named %s", Control::staticMetaObject.className(), name);
+    return found;
+}
+
+// Both of the window's timers run, as arming leaves them.
+bool armed(const QObject& form);
 
 // The desktop's own platform, for the window under test.
 qt::QtPlatform& desktopPlatform();
