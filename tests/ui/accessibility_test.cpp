@@ -26,7 +26,7 @@ private:
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>(tolvex::testing::desktopPlatform());
+        form = std::make_unique<TForm1>(tolvex::testing::testPlatform());
         QVERIFY(tolvex::testing::showActive(*form));
     }
     void cleanup() { form.reset(); }

@@ -7,7 +7,6 @@
 #include "test_main.h"
 
 #include <QLineEdit>
-#include <QTime>
 #include <QTimer>
 
 #include <functional>
@@ -21,6 +20,7 @@ using tolvex::testing::answerBox;
 using tolvex::testing::control;
 using tolvex::testing::runEventLoopUntilExit;
 using tolvex::testing::SeenBox;
+using tolvex::testing::tick;
 
 Q_DECLARE_METATYPE(std::function<void(TForm1*)>)
 
@@ -33,7 +33,7 @@ private:
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>(tolvex::testing::desktopPlatform());
+        form = std::make_unique<TForm1>(tolvex::testing::testPlatform());
         QVERIFY(tolvex::testing::showActive(*form));
     }
     void cleanup() { form.reset(); }
@@ -51,6 +51,7 @@ private slots:
             tolvex::testing::setAlarmToTheCurrentMinute(*f);
             answerBox("OK", nullptr, QStringLiteral("Время истекло !"));
             QTest::keyClick(control<FieldEdit>(*f, "Edit_H"), Qt::Key_Return);
+            tick(*f);
         });
     }
 
@@ -66,8 +67,7 @@ private slots:
     // Wayland the compositor's close arrives as a non-spontaneous event, as close() sends it here.
     void closingTheArmedMinimisedWindowAsksFirst()
     {
-        const int inAnHour = (QTime::currentTime().hour() + 2) % 24;
-        form->alarm().Edit_H.setText(std::to_string(inAnHour));
+        form->alarm().Edit_H.setText(tolvex::testing::hourFromNow(2));
         QTest::mouseClick(control<PanelButton>(*form, "Pan_Start"), Qt::LeftButton);
         QVERIFY(form->isMinimized());
 
@@ -89,7 +89,10 @@ private slots:
         tolvex::testing::setAlarmToTheCurrentMinute(*form);
         SeenBox seen;
         answerBox("OK", &seen);
-        QTimer::singleShot(0, form.get(), [&] { QTest::keyClick(control<FieldEdit>(*form, "Edit_H"), Qt::Key_Return); });
+        QTimer::singleShot(0, form.get(), [&] {
+            QTest::keyClick(control<FieldEdit>(*form, "Edit_H"), Qt::Key_Return);
+            tick(*form);
+        });
         QCOMPARE(runEventLoopUntilExit(), 0);
         QCOMPARE(seen.caption, QStringLiteral("Alarm"));
         QCOMPARE(seen.text, QStringLiteral("Пора!"));

@@ -36,7 +36,7 @@ private:
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>(tolvex::testing::desktopPlatform());
+        form = std::make_unique<TForm1>(tolvex::testing::testPlatform());
         form->alarm().Edit_H.setText("12");
         form->alarm().Edit_M.setText("00");
         QVERIFY(tolvex::testing::showActive(*form));

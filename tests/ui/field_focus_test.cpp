@@ -20,7 +20,7 @@ private:
     std::unique_ptr<TForm1> form;
 
 private slots:
-    void init() { form = std::make_unique<TForm1>(tolvex::testing::desktopPlatform()); }
+    void init() { form = std::make_unique<TForm1>(tolvex::testing::testPlatform()); }
     void cleanup() { form.reset(); }
 
     void theFirstFocusSelectsTheHourWhole()

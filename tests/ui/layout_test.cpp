@@ -47,7 +47,7 @@ private:
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>(tolvex::testing::desktopPlatform());
+        form = std::make_unique<TForm1>(tolvex::testing::testPlatform());
         // The defaults, as the layout has them before the first fill from the clock.
         form->alarm().Edit_H.setText("12");
         form->alarm().Edit_M.setText("00");

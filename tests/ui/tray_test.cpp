@@ -21,6 +21,7 @@ using tolvex::testing::armed;
 using tolvex::testing::buttonOf;
 using tolvex::testing::runEventLoopUntilExit;
 using tolvex::testing::SeenBox;
+using tolvex::testing::tick;
 using tolvex::testing::whenBoxShows;
 
 namespace {
@@ -48,8 +49,7 @@ private:
     // Arms an alarm a good hour away, so that it does not ring during the test.
     void armForLater()
     {
-        const int inAnHour = (QTime::currentTime().hour() + 2) % 24;
-        form->alarm().Edit_H.setText(std::to_string(inAnHour));
+        form->alarm().Edit_H.setText(tolvex::testing::hourFromNow(2));
         form->alarm().Edit_M.setText("00");
         arm();
         QVERIFY(armed(*form));
@@ -58,7 +58,7 @@ private:
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>(tolvex::testing::desktopPlatform());
+        form = std::make_unique<TForm1>(tolvex::testing::testPlatform());
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -208,6 +208,7 @@ private slots:
                 QTest::mouseClick(buttonOf(question, QStringLiteral("Да")), Qt::LeftButton);
             });
         });
+        QTimer::singleShot(0, form.get(), [this] { tick(*form); });
         QCOMPARE(runEventLoopUntilExit(), 0);
         QVERIFY(!message); // gone with the program, never answered
         QVERIFY2(!blocking, "a modal box would shut the tray icon out");
@@ -227,6 +228,7 @@ private slots:
                 QTest::mouseClick(buttonOf(question, QStringLiteral("Да")), Qt::LeftButton);
             });
         });
+        QTimer::singleShot(0, form.get(), [this] { tick(*form); });
         QCOMPARE(runEventLoopUntilExit(), 0);
         QCOMPARE(openMessageBoxes(), 0);
         QVERIFY2(!blocking, "a modal box would keep the other one from being answered");
@@ -241,6 +243,7 @@ private slots:
         int openAtFiring = 0;
         answerBox("OK", nullptr, QStringLiteral("Время истекло !"), [&] { openAtFiring = openMessageBoxes(); });
         QTimer::singleShot(0, form.get(), [this] { click(QSystemTrayIcon::Trigger); });
+        QTimer::singleShot(0, form.get(), [this] { tick(*form); });
         QCOMPARE(runEventLoopUntilExit(), 0);
         QCOMPARE(openAtFiring, 2);
     }

@@ -69,12 +69,12 @@ TForm1::TForm1(QtPlatform& platform)
       alarm_(platform, *this)
 {
     platform.setOwner(this);
-    buildControls();
+    buildControls(platform);
     connectControls();
     alarm_.FormCreate();
 }
 
-void TForm1::buildControls()
+void TForm1::buildControls(QtPlatform& platform)
 {
     setFixedSize(layout::clientWidth, layout::clientHeight);
     move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
@@ -127,8 +127,8 @@ void TForm1::buildControls()
     bindEnabled(SBut, alarm_.SBut);
     bindEnabled(Lab_Repeat, alarm_.Lab_Repeat);
 
-    Timer1 = named(new SecondTimer(alarm_, this), "Timer1");
-    Timer2 = named(new SecondTimer(alarm_, this), "Timer2");
+    Timer1 = named(new SecondTimer(platform, alarm_, this), "Timer1");
+    Timer2 = named(new SecondTimer(platform, alarm_, this), "Timer2");
 
     setWindowTitle(toQString(alarm_.caption.value()));
     alarm_.caption.watch([this] { setWindowTitle(toQString(alarm_.caption.value())); });

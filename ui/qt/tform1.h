@@ -77,7 +77,7 @@ private:
     void SButClick();
     void RxTrayIcon1Click();
 
-    void buildControls();
+    void buildControls(QtPlatform& platform);
     void connectControls();
     bool FormKeyPress(const QKeyEvent& event);
     void createTrayIcon();
