@@ -1,7 +1,6 @@
 #include "field_widgets.h"
 #include "form_helpers.h"
 #include "panel_button.h"
-#include "second_timer.h"
 #include "test_main.h"
 #include "tform1.h"
 
@@ -11,7 +10,9 @@
 
 #include <memory>
 
+using tolvex::qt::PanelButton;
 using tolvex::qt::TForm1;
+using tolvex::testing::control;
 
 Q_DECLARE_METATYPE(QAccessible::Role)
 
@@ -22,24 +23,11 @@ class AccessibilityTest : public QObject {
 private:
     std::unique_ptr<TForm1> form;
 
-    QWidget* control(const QString& name) const { return form->findChild<QWidget*>(name); }
-
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>(tolvex::testing::desktopPlatform());
+        form = std::make_unique<TForm1>(tolvex::testing::testPlatform());
         QVERIFY(tolvex::testing::showActive(*form));
-        // Object names, so that the table below can name the controls.
-        for (auto [widget, name] : {std::pair<QWidget*, const char*>{form->Edit_H, "Edit_H"},
-                                    {form->Edit_M, "Edit_M"},
-                                    {form->Edit_Mes, "Edit_Mes"},
-                                    {form->Edit_File, "Edit_File"},
-                                    {form->Edit_RM, "Edit_RM"},
-                                    {form->Edit_RK, "Edit_RK"},
-                                    {form->SBut, "SBut"},
-                                    {form->Pan_Start, "Pan_Start"},
-                                    {form->Pan_Cancel, "Pan_Cancel"}})
-            widget->setObjectName(QString::fromLatin1(name));
     }
     void cleanup() { form.reset(); }
 
@@ -64,7 +52,8 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QAccessible::Role, role);
         QFETCH(QString, name);
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(this->control(control));
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(tolvex::testing::control<QWidget>(*form, qPrintable(control)));
         QVERIFY(accessible);
         QCOMPARE(accessible->role(), role);
         QCOMPARE(accessible->text(QAccessible::Name), name);
@@ -73,30 +62,30 @@ private slots:
     // The panels are buttons to a screen reader, and still never take the keyboard focus.
     void thePanelsArePushButtonsThatTakeNoFocus()
     {
-        for (tolvex::qt::PanelButton* panel : {form->Pan_Start, form->Pan_Cancel}) {
+        for (auto* panel : {control<PanelButton>(*form, "Pan_Start"), control<PanelButton>(*form, "Pan_Cancel")}) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(panel);
             QVERIFY(accessible->actionInterface());
             QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
             QVERIFY(!accessible->state().focusable);
             QCOMPARE(accessible->text(QAccessible::Description), panel->toolTip());
         }
-        QCOMPARE(form->Pan_Start->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(control<PanelButton>(*form, "Pan_Start")->focusPolicy(), Qt::NoFocus);
     }
 
     void pressingStartArms()
     {
-        QAccessible::queryAccessibleInterface(form->Pan_Start)
+        QAccessible::queryAccessibleInterface(control<PanelButton>(*form, "Pan_Start"))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_VERIFY(form->Timer1->isEnabled() && form->Timer2->isEnabled());
+        QTRY_VERIFY(tolvex::testing::armed(*form));
     }
 
     // Armed with no notification area, the minimised window is locked: pressing does nothing.
     void aDisabledPanelOffersNoPress()
     {
-        form->Pan_Cancel->setEnabled(false);
-        QAccessibleActionInterface* actions =
-            QAccessible::queryAccessibleInterface(form->Pan_Cancel)->actionInterface();
+        auto* cancel = control<PanelButton>(*form, "Pan_Cancel");
+        cancel->setEnabled(false);
+        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(cancel)->actionInterface();
         QVERIFY(!actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         actions->doAction(QAccessibleActionInterface::pressAction());
         QTest::qWait(50);
@@ -105,7 +94,7 @@ private slots:
 
     void pressingCancelCloses()
     {
-        QAccessible::queryAccessibleInterface(form->Pan_Cancel)
+        QAccessible::queryAccessibleInterface(control<PanelButton>(*form, "Pan_Cancel"))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(!form->isVisible());

@@ -7,16 +7,20 @@
 #include "test_main.h"
 
 #include <QLineEdit>
-#include <QTime>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
 
+using tolvex::qt::FieldEdit;
+using tolvex::qt::PanelButton;
+using tolvex::qt::SecondTimer;
 using tolvex::qt::TForm1;
 using tolvex::testing::answerBox;
+using tolvex::testing::control;
 using tolvex::testing::runEventLoopUntilExit;
 using tolvex::testing::SeenBox;
+using tolvex::testing::tick;
 
 Q_DECLARE_METATYPE(std::function<void(TForm1*)>)
 
@@ -29,7 +33,7 @@ private:
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>(tolvex::testing::desktopPlatform());
+        form = std::make_unique<TForm1>(tolvex::testing::testPlatform());
         QVERIFY(tolvex::testing::showActive(*form));
     }
     void cleanup() { form.reset(); }
@@ -38,15 +42,16 @@ private slots:
     {
         QTest::addColumn<std::function<void(TForm1*)>>("road");
         QTest::newRow("Esc") << std::function<void(TForm1*)>(
-            [](TForm1* f) { QTest::keyClick(f->Edit_Mes, Qt::Key_Escape); });
+            [](TForm1* f) { QTest::keyClick(control<FieldEdit>(*f, "Edit_Mes"), Qt::Key_Escape); });
         QTest::newRow("Отмена") << std::function<void(TForm1*)>(
-            [](TForm1* f) { QTest::mouseClick(f->Pan_Cancel, Qt::LeftButton); });
+            [](TForm1* f) { QTest::mouseClick(control<PanelButton>(*f, "Pan_Cancel"), Qt::LeftButton); });
         QTest::newRow("close box") << std::function<void(TForm1*)>([](TForm1* f) { f->close(); });
         // The current minute fires at the first tick; dismissing the message ends the sequence.
         QTest::newRow("end of firing") << std::function<void(TForm1*)>([](TForm1* f) {
             tolvex::testing::setAlarmToTheCurrentMinute(*f);
             answerBox("OK", nullptr, QStringLiteral("Время истекло !"));
-            QTest::keyClick(f->Edit_H, Qt::Key_Return);
+            QTest::keyClick(control<FieldEdit>(*f, "Edit_H"), Qt::Key_Return);
+            tick(*f);
         });
     }
 
@@ -62,9 +67,8 @@ private slots:
     // Wayland the compositor's close arrives as a non-spontaneous event, as close() sends it here.
     void closingTheArmedMinimisedWindowAsksFirst()
     {
-        const int inAnHour = (QTime::currentTime().hour() + 2) % 24;
-        form->alarm().Edit_H.setText(std::to_string(inAnHour));
-        form->Pan_StartClick();
+        form->alarm().Edit_H.setText(tolvex::testing::hourFromNow(2));
+        QTest::mouseClick(control<PanelButton>(*form, "Pan_Start"), Qt::LeftButton);
         QVERIFY(form->isMinimized());
 
         SeenBox seen;
@@ -72,7 +76,7 @@ private slots:
         QVERIFY(!form->close());
         QTRY_COMPARE(seen.text, QStringLiteral("Отключить Звонок?"));
         QTest::qWait(50);
-        QVERIFY(form->Timer2->isEnabled());
+        QVERIFY(control<SecondTimer>(*form, "Timer2")->isEnabled());
 
         answerBox("Да");
         QTimer::singleShot(0, form.get(), [&] { form->close(); });
@@ -85,7 +89,10 @@ private slots:
         tolvex::testing::setAlarmToTheCurrentMinute(*form);
         SeenBox seen;
         answerBox("OK", &seen);
-        QTimer::singleShot(0, form.get(), [&] { QTest::keyClick(form->Edit_H, Qt::Key_Return); });
+        QTimer::singleShot(0, form.get(), [&] {
+            QTest::keyClick(control<FieldEdit>(*form, "Edit_H"), Qt::Key_Return);
+            tick(*form);
+        });
         QCOMPARE(runEventLoopUntilExit(), 0);
         QCOMPARE(seen.caption, QStringLiteral("Alarm"));
         QCOMPARE(seen.text, QStringLiteral("Пора!"));

@@ -11,7 +11,12 @@
 
 #include <memory>
 
+using tolvex::qt::FieldCheckBox;
+using tolvex::qt::FieldEdit;
+using tolvex::qt::PanelButton;
+using tolvex::qt::RepeatLabel;
 using tolvex::qt::TForm1;
+using tolvex::testing::control;
 
 class FieldBindingTest : public QObject {
     Q_OBJECT
@@ -22,7 +27,7 @@ private:
     // Enters the field as the Tab key would, which selects its whole text.
     void tabInto(QLineEdit* edit)
     {
-        form->Pan_Start->setFocus(); // panels take no focus: this only clears it
+        control<PanelButton>(*form, "Pan_Start")->setFocus(); // panels take no focus: this only clears it
         edit->clearFocus();
         edit->setFocus(Qt::TabFocusReason);
         QVERIFY(edit->hasFocus());
@@ -31,7 +36,7 @@ private:
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>(tolvex::testing::desktopPlatform());
+        form = std::make_unique<TForm1>(tolvex::testing::testPlatform());
         form->alarm().Edit_H.setText("12");
         form->alarm().Edit_M.setText("00");
         QVERIFY(tolvex::testing::showActive(*form));
@@ -40,28 +45,31 @@ private slots:
 
     void enteringFromTheKeyboardSelectsAll()
     {
-        tabInto(form->Edit_Mes);
-        QCOMPARE(form->Edit_Mes->selectedText(), QStringLiteral("Время истекло !"));
+        auto* message = control<FieldEdit>(*form, "Edit_Mes");
+        tabInto(message);
+        QCOMPARE(message->selectedText(), QStringLiteral("Время истекло !"));
     }
 
     void typingReachesTheModelAndTheCaption()
     {
-        tabInto(form->Edit_H);
-        QTest::keyClick(form->Edit_H, Qt::Key_7);
+        auto* hour = control<FieldEdit>(*form, "Edit_H");
+        tabInto(hour);
+        QTest::keyClick(hour, Qt::Key_7);
         QCOMPARE(form->alarm().Edit_H.text(), "7");
         QCOMPARE(form->windowTitle(), QStringLiteral("Звонок в 7:00"));
     }
 
     void aRejectedHourIsResetSelectedAndReplacedByTheNextDigit()
     {
-        tabInto(form->Edit_H);
-        QTest::keyClicks(form->Edit_H, QStringLiteral("24"));
-        QCOMPARE(form->Edit_H->text(), QStringLiteral("12"));
-        QCOMPARE(form->Edit_H->selectedText(), QStringLiteral("12"));
+        auto* hour = control<FieldEdit>(*form, "Edit_H");
+        tabInto(hour);
+        QTest::keyClicks(hour, QStringLiteral("24"));
+        QCOMPARE(hour->text(), QStringLiteral("12"));
+        QCOMPARE(hour->selectedText(), QStringLiteral("12"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Звонок в 12:00"));
 
-        QTest::keyClick(form->Edit_H, Qt::Key_9);
-        QCOMPARE(form->Edit_H->text(), QStringLiteral("9"));
+        QTest::keyClick(hour, Qt::Key_9);
+        QCOMPARE(hour->text(), QStringLiteral("9"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Звонок в 9:00"));
     }
 
@@ -79,10 +87,8 @@ private slots:
     {
         QFETCH(QString, field);
         QFETCH(QString, reset);
-        form->CBox_Repeat->click();
-        const QHash<QString, QLineEdit*> edits{
-            {"Edit_H", form->Edit_H}, {"Edit_M", form->Edit_M}, {"Edit_RM", form->Edit_RM}, {"Edit_RK", form->Edit_RK}};
-        QLineEdit* edit = edits.value(field);
+        control<FieldCheckBox>(*form, "CBox_Repeat")->click();
+        auto* edit = control<FieldEdit>(*form, qPrintable(field));
         tabInto(edit);
         QTest::keyClick(edit, Qt::Key_Backspace);
         QCOMPARE(edit->text(), reset);
@@ -93,69 +99,75 @@ private slots:
 
     void typingStopsAtTheMaximumLength()
     {
-        tabInto(form->Edit_M);
-        QTest::keyClicks(form->Edit_M, QStringLiteral("123"));
-        QCOMPARE(form->Edit_M->text(), QStringLiteral("12"));
+        auto* minute = control<FieldEdit>(*form, "Edit_M");
+        tabInto(minute);
+        QTest::keyClicks(minute, QStringLiteral("123"));
+        QCOMPARE(minute->text(), QStringLiteral("12"));
         QCOMPARE(form->alarm().Edit_M.text(), "12");
     }
 
     void pastingKeepsOnlyWhatFits()
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("345678"));
-        tabInto(form->Edit_M);
-        QTest::keyClick(form->Edit_M, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(form->Edit_M->text(), QStringLiteral("34"));
+        auto* minute = control<FieldEdit>(*form, "Edit_M");
+        tabInto(minute);
+        QTest::keyClick(minute, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(minute->text(), QStringLiteral("34"));
         QCOMPARE(form->alarm().Edit_M.text(), "34");
 
         QGuiApplication::clipboard()->setText(QString(200, QLatin1Char('x')));
-        tabInto(form->Edit_Mes);
-        QTest::keyClick(form->Edit_Mes, Qt::Key_End);
-        QTest::keyClick(form->Edit_Mes, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(form->Edit_Mes->text(), QStringLiteral("Время истекло !") + QString(128 - 15, QLatin1Char('x')));
+        auto* message = control<FieldEdit>(*form, "Edit_Mes");
+        tabInto(message);
+        QTest::keyClick(message, Qt::Key_End);
+        QTest::keyClick(message, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(message->text(), QStringLiteral("Время истекло !") + QString(128 - 15, QLatin1Char('x')));
     }
 
     void aTextTheProgramSetsShowsWholeAndCanBeShortened()
     {
         const std::string path = "/" + std::string(299, 'p');
         form->alarm().Edit_File.setText(path);
-        QCOMPARE(form->Edit_File->text().size(), 300);
+        auto* file = control<FieldEdit>(*form, "Edit_File");
+        QCOMPARE(file->text().size(), 300);
 
-        form->CBox_File->click();
-        form->Edit_File->setFocus();
-        QTest::keyClick(form->Edit_File, Qt::Key_End);
-        QTest::keyClick(form->Edit_File, Qt::Key_A);
-        QCOMPARE(form->Edit_File->text().size(), 300);
-        QTest::keyClick(form->Edit_File, Qt::Key_Backspace);
+        control<FieldCheckBox>(*form, "CBox_File")->click();
+        file->setFocus();
+        QTest::keyClick(file, Qt::Key_End);
+        QTest::keyClick(file, Qt::Key_A);
+        QCOMPARE(file->text().size(), 300);
+        QTest::keyClick(file, Qt::Key_Backspace);
         QCOMPARE(form->alarm().Edit_File.text().size(), 299U);
     }
 
     void aMinuteSetByTheProgramIsCheckedAndShownSelected()
     {
+        auto* minute = control<FieldEdit>(*form, "Edit_M");
         form->alarm().Edit_M.setText("65");
-        QCOMPARE(form->Edit_M->text(), QStringLiteral("00"));
-        QCOMPARE(form->Edit_M->selectedText(), QStringLiteral("00"));
+        QCOMPARE(minute->text(), QStringLiteral("00"));
+        QCOMPARE(minute->selectedText(), QStringLiteral("00"));
         form->alarm().Edit_M.setText("5");
-        QCOMPARE(form->Edit_M->text(), QStringLiteral("5"));
+        QCOMPARE(minute->text(), QStringLiteral("5"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Звонок в 12:5"));
     }
 
     void checkBoxesDriveTheEnabledStates()
     {
-        QTest::mouseClick(form->CBox_File, Qt::LeftButton);
+        QTest::mouseClick(control<FieldCheckBox>(*form, "CBox_File"), Qt::LeftButton);
         QVERIFY(form->alarm().CBox_File.value());
-        QVERIFY(form->Edit_File->isEnabled());
-        QVERIFY(form->SBut->isEnabled());
+        QVERIFY(control<FieldEdit>(*form, "Edit_File")->isEnabled());
+        QVERIFY(control<QToolButton>(*form, "SBut")->isEnabled());
 
-        form->CBox_Repeat->setFocus();
-        QTest::keyClick(form->CBox_Repeat, Qt::Key_Space);
+        auto* repeat = control<FieldCheckBox>(*form, "CBox_Repeat");
+        repeat->setFocus();
+        QTest::keyClick(repeat, Qt::Key_Space);
         QVERIFY(form->alarm().CBox_Repeat.value());
-        QVERIFY(form->Lab_Repeat->isEnabled());
-        QVERIFY(form->Edit_RM->isEnabled());
-        QVERIFY(form->Edit_RK->isEnabled());
+        QVERIFY(control<RepeatLabel>(*form, "Lab_Repeat")->isEnabled());
+        QVERIFY(control<FieldEdit>(*form, "Edit_RM")->isEnabled());
+        QVERIFY(control<FieldEdit>(*form, "Edit_RK")->isEnabled());
 
-        QTest::mouseClick(form->CBox_Mess, Qt::LeftButton);
+        QTest::mouseClick(control<FieldCheckBox>(*form, "CBox_Mess"), Qt::LeftButton);
         QVERIFY(!form->alarm().CBox_Mess.value());
-        QVERIFY(form->Edit_Mes->isEnabled());
+        QVERIFY(control<FieldEdit>(*form, "Edit_Mes")->isEnabled());
     }
 };
 

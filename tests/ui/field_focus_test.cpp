@@ -7,7 +7,9 @@
 
 #include <memory>
 
+using tolvex::qt::FieldEdit;
 using tolvex::qt::TForm1;
+using tolvex::testing::control;
 
 // A field entered from the keyboard selects its whole text, so that the next key replaces it; a
 // click places the cursor where it falls.
@@ -18,16 +20,17 @@ private:
     std::unique_ptr<TForm1> form;
 
 private slots:
-    void init() { form = std::make_unique<TForm1>(tolvex::testing::desktopPlatform()); }
+    void init() { form = std::make_unique<TForm1>(tolvex::testing::testPlatform()); }
     void cleanup() { form.reset(); }
 
     void theFirstFocusSelectsTheHourWhole()
     {
         form->alarm().Edit_H.setText("09");
         QVERIFY(tolvex::testing::showActive(*form));
-        QCOMPARE(QApplication::focusWidget(), form->Edit_H);
-        QTest::keyClicks(form->Edit_H, QStringLiteral("7"));
-        QCOMPARE(form->Edit_H->text(), QStringLiteral("7"));
+        auto* hour = control<FieldEdit>(*form, "Edit_H");
+        QCOMPARE(QApplication::focusWidget(), hour);
+        QTest::keyClicks(hour, QStringLiteral("7"));
+        QCOMPARE(hour->text(), QStringLiteral("7"));
     }
 
     void tabAndBacktabSelectTheFieldWhole_data()
@@ -46,7 +49,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         if (backwards)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        tolvex::qt::FieldEdit* field = backwards ? form->Edit_H : form->Edit_M;
+        auto* field = control<FieldEdit>(*form, backwards ? "Edit_H" : "Edit_M");
         QCOMPARE(QApplication::focusWidget(), field);
         QTest::keyClicks(field, QStringLiteral("4"));
         QCOMPARE(field->text(), QStringLiteral("4"));
@@ -56,24 +59,26 @@ private slots:
     void comingBackToTheWindowKeepsTheCursor()
     {
         QVERIFY(tolvex::testing::showActive(*form));
-        form->Edit_H->setCursorPosition(1);
+        auto* hour = control<FieldEdit>(*form, "Edit_H");
+        hour->setCursorPosition(1);
         QWidget other;
         QVERIFY(tolvex::testing::showActive(other));
         QVERIFY(tolvex::testing::showActive(*form));
-        QCOMPARE(QApplication::focusWidget(), form->Edit_H);
-        QVERIFY(!form->Edit_H->hasSelectedText());
-        QCOMPARE(form->Edit_H->cursorPosition(), 1);
+        QCOMPARE(QApplication::focusWidget(), hour);
+        QVERIFY(!hour->hasSelectedText());
+        QCOMPARE(hour->cursorPosition(), 1);
     }
 
     void aClickPlacesTheCursorWhereItFalls()
     {
         QVERIFY(tolvex::testing::showActive(*form));
-        const QPoint betweenWords(form->Edit_Mes->width() / 2, form->Edit_Mes->height() / 2);
-        QTest::mouseClick(form->Edit_Mes, Qt::LeftButton, {}, betweenWords);
-        QCOMPARE(QApplication::focusWidget(), form->Edit_Mes);
-        QVERIFY(!form->Edit_Mes->hasSelectedText());
-        QCOMPARE(form->Edit_Mes->cursorPosition(), form->Edit_Mes->cursorPositionAt(betweenWords));
-        QVERIFY(form->Edit_Mes->cursorPosition() > 0);
+        auto* message = control<FieldEdit>(*form, "Edit_Mes");
+        const QPoint betweenWords(message->width() / 2, message->height() / 2);
+        QTest::mouseClick(message, Qt::LeftButton, {}, betweenWords);
+        QCOMPARE(QApplication::focusWidget(), message);
+        QVERIFY(!message->hasSelectedText());
+        QCOMPARE(message->cursorPosition(), message->cursorPositionAt(betweenWords));
+        QVERIFY(message->cursorPosition() > 0);
     }
 };
 

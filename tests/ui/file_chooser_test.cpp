@@ -18,7 +18,10 @@
 #include <functional>
 #include <memory>
 
+using tolvex::qt::FieldCheckBox;
+using tolvex::qt::FieldEdit;
 using tolvex::qt::TForm1;
+using tolvex::testing::control;
 
 namespace {
 
@@ -45,15 +48,19 @@ class FileChooserTest : public QObject {
 private:
     std::unique_ptr<TForm1> form;
 
+    // As a click on the folder button does; the dialog is modal, so this returns once it is closed.
+    void chooseAFile() { QTest::mouseClick(control<QToolButton>(*form, "SBut"), Qt::LeftButton); }
+
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>(tolvex::testing::desktopPlatform());
+        form = std::make_unique<TForm1>(tolvex::testing::testPlatform());
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QTest::mouseClick(form->CBox_File, Qt::LeftButton);
-        QVERIFY(form->SBut->isEnabled());
+        QTest::mouseClick(control<FieldCheckBox>(*form, "CBox_File"), Qt::LeftButton);
+        QVERIFY(control<QToolButton>(*form, "SBut")->isEnabled());
     }
+
     void cleanup() { form.reset(); }
 
     void startsInTheHomeFolderWithTheFiltersAndTheFirstSelected()
@@ -70,7 +77,7 @@ private slots:
             shown << QString::number(types ? types->currentIndex() : -1);
             open->reject();
         });
-        form->SButClick();
+        chooseAFile();
         QCOMPARE(folder, QDir::home());
         QCOMPARE(mode, QFileDialog::AnyFile);
         QCOMPARE(shown, (QStringList{"Исполняемые файлы (*.exe;*.com)", "Файлы Microsoft Office (*.doc;*.xls;*.ppt)",
@@ -98,7 +105,7 @@ private slots:
                 listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
             open->reject();
         });
-        form->SButClick();
+        chooseAFile();
         listed.sort();
         QCOMPARE(listed, (QStringList{"a.htm", "b.html"}));
     }
@@ -118,8 +125,8 @@ private slots:
             if (open->isVisible())
                 open->reject();
         });
-        form->SButClick();
-        QCOMPARE(form->Edit_File->text(), path);
+        chooseAFile();
+        QCOMPARE(control<FieldEdit>(*form, "Edit_File")->text(), path);
         QCOMPARE(tolvex::qt::toQString(form->alarm().Edit_File.text()), path);
     }
 
@@ -145,16 +152,16 @@ private slots:
             if (open->isVisible())
                 open->reject();
         });
-        form->SButClick();
-        QCOMPARE(form->Edit_File->text(), folder.filePath(chosen));
+        chooseAFile();
+        QCOMPARE(control<FieldEdit>(*form, "Edit_File")->text(), folder.filePath(chosen));
     }
 
     void cancellingChangesNothing()
     {
         form->alarm().Edit_File.setText("/tmp/kept");
         whenDialogOpens([](QFileDialog* open) { open->reject(); });
-        QTest::mouseClick(form->SBut, Qt::LeftButton);
-        QCOMPARE(form->Edit_File->text(), QStringLiteral("/tmp/kept"));
+        chooseAFile();
+        QCOMPARE(control<FieldEdit>(*form, "Edit_File")->text(), QStringLiteral("/tmp/kept"));
     }
 };
 

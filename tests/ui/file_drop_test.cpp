@@ -1,6 +1,5 @@
 #include "field_widgets.h"
 #include "form_helpers.h"
-#include "second_timer.h"
 #include "temporary_folder.h"
 #include "tform1.h"
 #include "test_main.h"
@@ -11,7 +10,10 @@
 #include <fstream>
 #include <memory>
 
+using tolvex::qt::FieldCheckBox;
+using tolvex::qt::FieldEdit;
 using tolvex::qt::TForm1;
+using tolvex::testing::control;
 
 namespace {
 
@@ -41,9 +43,9 @@ private:
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>(tolvex::testing::desktopPlatform());
+        form = std::make_unique<TForm1>(tolvex::testing::testPlatform());
         QVERIFY(tolvex::testing::showActive(*form));
-        form->CBox_File->click();
+        control<FieldCheckBox>(*form, "CBox_File")->click();
     }
     void cleanup() { form.reset(); }
 
@@ -56,12 +58,13 @@ private slots:
         data.setData(QStringLiteral("text/uri-list"),
                      "file://" + QByteArray::fromStdString(path).toPercentEncoding("/") + "\r\n");
 
-        QVERIFY(drop(form->Edit_File, data));
+        auto* file = control<FieldEdit>(*form, "Edit_File");
+        QVERIFY(drop(file, data));
         QCOMPARE(form->alarm().Edit_File.text(), path);
 
-        form->CBox_Mess->click();
-        QTest::keyClick(form->Edit_File, Qt::Key_Return);
-        QVERIFY(form->Timer1->isEnabled() && form->Timer2->isEnabled());
+        control<FieldCheckBox>(*form, "CBox_Mess")->click();
+        QTest::keyClick(file, Qt::Key_Return);
+        QVERIFY(tolvex::testing::armed(*form));
     }
 
     void droppedTextIsStillText()
@@ -69,7 +72,7 @@ private slots:
         form->alarm().Edit_File.setText("");
         QMimeData data;
         data.setText(QStringLiteral("/tmp/typed"));
-        QVERIFY(drop(form->Edit_File, data));
+        QVERIFY(drop(control<FieldEdit>(*form, "Edit_File"), data));
         QCOMPARE(form->alarm().Edit_File.text(), "/tmp/typed");
     }
 };

@@ -1,7 +1,6 @@
 #include "field_widgets.h"
 #include "modal_box.h"
 #include "panel_button.h"
-#include "second_timer.h"
 #include "form_helpers.h"
 #include "tform1.h"
 #include "test_main.h"
@@ -14,9 +13,13 @@
 
 #include <memory>
 
+using tolvex::qt::FieldCheckBox;
+using tolvex::qt::FieldEdit;
 using tolvex::qt::PanelButton;
 using tolvex::qt::TForm1;
 using tolvex::testing::answerBox;
+using tolvex::testing::armed;
+using tolvex::testing::control;
 using tolvex::testing::SeenBox;
 
 namespace {
@@ -42,22 +45,21 @@ class KeyboardAndPanelsTest : public QObject {
 private:
     std::unique_ptr<TForm1> form;
 
-    bool armed() const { return form->Timer1->isEnabled() && form->Timer2->isEnabled(); }
-
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>(tolvex::testing::desktopPlatform());
+        form = std::make_unique<TForm1>(tolvex::testing::testPlatform());
         QVERIFY(tolvex::testing::showActive(*form));
     }
     void cleanup() { form.reset(); }
 
     void enterArmsAndNeverReachesTheField()
     {
-        form->Edit_Mes->setFocus();
-        QSignalSpy returnPressed(form->Edit_Mes, &QLineEdit::returnPressed);
-        QTest::keyClick(form->Edit_Mes, Qt::Key_Return);
-        QVERIFY(armed());
+        auto* message = control<FieldEdit>(*form, "Edit_Mes");
+        message->setFocus();
+        QSignalSpy returnPressed(message, &QLineEdit::returnPressed);
+        QTest::keyClick(message, Qt::Key_Return);
+        QVERIFY(armed(*form));
         QCOMPARE(returnPressed.count(), 0);
     }
 
@@ -71,30 +73,31 @@ private slots:
     void enterRefusesAsTheStartPanelDoes()
     {
         QFETCH(bool, byEnter);
-        form->CBox_Mess->click();
+        auto* showMessage = control<FieldCheckBox>(*form, "CBox_Mess");
+        showMessage->click();
         SeenBox seen;
         answerBox("OK", &seen);
         if (byEnter)
-            QTest::keyClick(form->CBox_Mess, Qt::Key_Enter);
+            QTest::keyClick(showMessage, Qt::Key_Enter);
         else
-            QTest::mouseClick(form->Pan_Start, Qt::LeftButton);
+            QTest::mouseClick(control<PanelButton>(*form, "Pan_Start"), Qt::LeftButton);
         QCOMPARE(seen.caption, QStringLiteral(TOLVEX_APPLICATION_TITLE));
         QCOMPARE(seen.text, QStringLiteral("Выбери действие по истечении времени."));
         QCOMPARE(seen.buttons, QStringList{"OK"});
         QVERIFY(!seen.hasIcon);
-        QVERIFY(!armed());
+        QVERIFY(!armed(*form));
         QVERIFY(form->isVisible());
-        QVERIFY(!form->CBox_Mess->isChecked());
+        QVERIFY(!showMessage->isChecked());
     }
 
     void aFileThatIsNotThereIsRefused()
     {
-        form->CBox_File->click();
+        control<FieldCheckBox>(*form, "CBox_File")->click();
         SeenBox seen;
         answerBox("OK", &seen);
-        QTest::keyClick(form->Edit_File, Qt::Key_Return);
+        QTest::keyClick(control<FieldEdit>(*form, "Edit_File"), Qt::Key_Return);
         QCOMPARE(seen.text, QStringLiteral("Файл для открытия не найден."));
-        QVERIFY(!armed());
+        QVERIFY(!armed(*form));
     }
 
     // An edit field passes on the keys it does not use to the window; Esc still gets there, so
@@ -103,13 +106,14 @@ private slots:
     {
         KeySpy spy;
         form->installEventFilter(&spy);
-        form->Edit_H->setFocus();
+        auto* hour = control<FieldEdit>(*form, "Edit_H");
+        hour->setFocus();
         // With no action chosen Enter arms nothing: an armed window would ask before closing.
-        form->CBox_Mess->click();
+        control<FieldCheckBox>(*form, "CBox_Mess")->click();
         answerBox("OK");
-        QTest::keyClick(form->Edit_H, Qt::Key_Return);
+        QTest::keyClick(hour, Qt::Key_Return);
         QVERIFY(!spy.keys.contains(Qt::Key_Return));
-        QTest::keyClick(form->Edit_H, Qt::Key_Escape);
+        QTest::keyClick(hour, Qt::Key_Escape);
         QVERIFY(spy.keys.contains(Qt::Key_Escape));
         QVERIFY(!form->isVisible());
     }
@@ -127,34 +131,36 @@ private slots:
     {
         QFETCH(bool, start);
         QFETCH(Qt::MouseButton, button);
-        PanelButton* panel = start ? form->Pan_Start : form->Pan_Cancel;
+        auto* panel = control<PanelButton>(*form, start ? "Pan_Start" : "Pan_Cancel");
         QTest::mousePress(panel, button);
         QCOMPARE(panel->bevelOuter(), PanelButton::Bevel::Lowered);
         QTest::mouseRelease(panel, button);
         QCOMPARE(panel->bevelOuter(), PanelButton::Bevel::Raised);
-        QVERIFY(!armed());
+        QVERIFY(!armed(*form));
         QVERIFY(form->isVisible());
     }
 
     void leftClickOnStartArms()
     {
-        QTest::mouseClick(form->Pan_Start, Qt::LeftButton);
-        QVERIFY(armed());
-        QCOMPARE(form->Pan_Start->bevelOuter(), PanelButton::Bevel::Raised);
+        auto* start = control<PanelButton>(*form, "Pan_Start");
+        QTest::mouseClick(start, Qt::LeftButton);
+        QVERIFY(armed(*form));
+        QCOMPARE(start->bevelOuter(), PanelButton::Bevel::Raised);
     }
 
     void pressingStartMovingOffAndReleasingDoesNotArm()
     {
-        QTest::mousePress(form->Pan_Start, Qt::LeftButton, {}, QPoint(30, 9));
-        QCOMPARE(form->Pan_Start->bevelOuter(), PanelButton::Bevel::Lowered);
-        QTest::mouseRelease(form->Pan_Start, Qt::LeftButton, {}, QPoint(30, 40));
-        QCOMPARE(form->Pan_Start->bevelOuter(), PanelButton::Bevel::Raised);
-        QVERIFY(!armed());
+        auto* start = control<PanelButton>(*form, "Pan_Start");
+        QTest::mousePress(start, Qt::LeftButton, {}, QPoint(30, 9));
+        QCOMPARE(start->bevelOuter(), PanelButton::Bevel::Lowered);
+        QTest::mouseRelease(start, Qt::LeftButton, {}, QPoint(30, 40));
+        QCOMPARE(start->bevelOuter(), PanelButton::Bevel::Raised);
+        QVERIFY(!armed(*form));
     }
 
     void leftClickOnCancelCloses()
     {
-        QTest::mouseClick(form->Pan_Cancel, Qt::LeftButton);
+        QTest::mouseClick(control<PanelButton>(*form, "Pan_Cancel"), Qt::LeftButton);
         QVERIFY(!form->isVisible());
     }
 
@@ -163,11 +169,12 @@ private slots:
     void armingWithoutATrayMinimisesAndLocksTheWindow()
     {
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
-        QTest::keyClick(form->Edit_H, Qt::Key_Return);
-        QVERIFY(armed());
+        auto* hour = control<FieldEdit>(*form, "Edit_H");
+        QTest::keyClick(hour, Qt::Key_Return);
+        QVERIFY(armed(*form));
         QTRY_VERIFY(form->isMinimized());
-        QVERIFY(!form->Edit_H->isEnabled());
-        QVERIFY(!form->Pan_Start->isEnabled());
+        QVERIFY(!hour->isEnabled());
+        QVERIFY(!control<PanelButton>(*form, "Pan_Start")->isEnabled());
     }
 };
 

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+using tolvex::qt::FieldCheckBox;
 using tolvex::qt::TForm1;
 
 namespace {
@@ -37,21 +38,16 @@ class LayoutTest : public QObject {
 private:
     std::unique_ptr<TForm1> form;
 
-    QWidget* control(const QString& name)
+    template <typename Control = QWidget>
+    Control* control(const char* name) const
     {
-        const QHash<QString, QWidget*> controls{
-            {"Edit_H", form->Edit_H},       {"Lab_H", form->Lab_H},           {"Edit_M", form->Edit_M},
-            {"Lab_M", form->Lab_M},         {"CBox_Mess", form->CBox_Mess},   {"Edit_Mes", form->Edit_Mes},
-            {"CBox_File", form->CBox_File}, {"SBut", form->SBut},             {"Edit_File", form->Edit_File},
-            {"CBox_Repeat", form->CBox_Repeat}, {"Lab_Repeat", form->Lab_Repeat}, {"Edit_RM", form->Edit_RM},
-            {"Edit_RK", form->Edit_RK},     {"Pan_Start", form->Pan_Start},   {"Pan_Cancel", form->Pan_Cancel}};
-        return controls.value(name);
+        return tolvex::testing::control<Control>(*form, name);
     }
 
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>(tolvex::testing::desktopPlatform());
+        form = std::make_unique<TForm1>(tolvex::testing::testPlatform());
         // The defaults, as the layout has them before the first fill from the clock.
         form->alarm().Edit_H.setText("12");
         form->alarm().Edit_M.setText("00");
@@ -104,8 +100,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, enabled);
         QFETCH(QString, hint);
-        const QWidget* widget = control(QString::fromLatin1(QTest::currentDataTag()));
-        QVERIFY(widget);
+        const QWidget* widget = control(QTest::currentDataTag());
         QCOMPARE(widget->geometry(), geometry);
         QCOMPARE(textOf(widget), text);
         QCOMPARE(widget->isEnabled(), enabled);
@@ -137,41 +132,45 @@ private slots:
             QVERIFY2(QFontMetrics(w->font()).height() <= w->height(), qPrintable(textOf(w)));
         }
         // The repeat row's words each fit the gap the fields leave them.
-        const QFontMetrics metrics(form->Lab_Repeat->font());
-        const int row = form->Lab_Repeat->x();
+        const QWidget* label = control("Lab_Repeat");
+        const QWidget* interval = control("Edit_RM");
+        const QWidget* count = control("Edit_RK");
+        const QFontMetrics metrics(label->font());
+        const int row = label->x();
         const QStringList words{"через", "мин.", "раз"};
-        const int gaps[] = {form->Edit_RM->x() - row, form->Edit_RK->x() - form->Edit_RM->geometry().right() - 1,
-                            form->Lab_Repeat->geometry().right() - form->Edit_RK->geometry().right()};
+        const int gaps[] = {interval->x() - row, count->x() - interval->geometry().right() - 1,
+                            label->geometry().right() - count->geometry().right()};
         for (int i = 0; i < 3; ++i)
             QVERIFY2(metrics.horizontalAdvance(words[i]) <= gaps[i], qPrintable(words[i]));
         // The fields lie over the label, not under it.
-        QVERIFY(form->children().indexOf(form->Lab_Repeat) < form->children().indexOf(form->Edit_RM));
+        QVERIFY(form->children().indexOf(label) < form->children().indexOf(interval));
     }
 
     void tabOrder()
     {
         // Every control enabled, so that each takes its turn.
-        form->CBox_File->click();
-        form->CBox_Repeat->click();
+        control<FieldCheckBox>("CBox_File")->click();
+        control<FieldCheckBox>("CBox_Repeat")->click();
         QVERIFY(tolvex::testing::showActive(*form));
-        const QList<QWidget*> expected{form->Edit_H,    form->Edit_M,    form->CBox_Mess,
-                                       form->Edit_Mes,  form->CBox_File, form->Edit_File,
-                                       form->CBox_Repeat, form->Edit_RM, form->Edit_RK, form->Edit_H};
-        form->Edit_H->setFocus();
+        QList<QWidget*> expected;
+        for (const char* name : {"Edit_H", "Edit_M", "CBox_Mess", "Edit_Mes", "CBox_File", "Edit_File", "CBox_Repeat",
+                                 "Edit_RM", "Edit_RK", "Edit_H"})
+            expected << control(name);
+        control("Edit_H")->setFocus();
         for (qsizetype i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected[i]);
         }
-        for (QWidget* w : {static_cast<QWidget*>(form->SBut), static_cast<QWidget*>(form->Pan_Start),
-                           static_cast<QWidget*>(form->Pan_Cancel)})
+        for (QWidget* w : {control("SBut"), control("Pan_Start"), control("Pan_Cancel")})
             QCOMPARE(w->focusPolicy(), Qt::NoFocus);
     }
 
     void folderButtonIsFlatWithAGreyedPictureWhileDisabled()
     {
-        QVERIFY(form->SBut->autoRaise());
-        const QImage normal = form->SBut->icon().pixmap(16, QIcon::Normal).toImage();
-        const QImage disabled = form->SBut->icon().pixmap(16, QIcon::Disabled).toImage();
+        auto* folder = control<QToolButton>("SBut");
+        QVERIFY(folder->autoRaise());
+        const QImage normal = folder->icon().pixmap(16, QIcon::Normal).toImage();
+        const QImage disabled = folder->icon().pixmap(16, QIcon::Disabled).toImage();
         QVERIFY(normal != disabled);
         const QColor middle = normal.pixelColor(8, 10);
         QVERIFY2(middle.red() > 200 && middle.green() > 150 && middle.blue() < 120, "the folder is yellow");
@@ -196,9 +195,10 @@ private slots:
         QFETCH(qreal, scale);
         QFETCH(QIcon::Mode, mode);
         const int pixels = qRound(16 * scale);
-        const QList<QSize> drawn = form->SBut->icon().availableSizes(mode);
+        const QIcon folder = control<QToolButton>("SBut")->icon();
+        const QList<QSize> drawn = folder.availableSizes(mode);
         QVERIFY2(drawn.contains(QSize(pixels, pixels)), qPrintable(QStringLiteral("no %1 px picture").arg(pixels)));
-        QCOMPARE(form->SBut->icon().pixmap(QSize(16, 16), scale, mode).size(), QSize(pixels, pixels));
+        QCOMPARE(folder.pixmap(QSize(16, 16), scale, mode).size(), QSize(pixels, pixels));
     }
 };
 

@@ -1,7 +1,7 @@
 #include "form_helpers.h"
 #include "field_widgets.h"
 #include "modal_box.h"
-#include "second_timer.h"
+#include "panel_button.h"
 #include "tform1.h"
 #include "test_main.h"
 
@@ -14,11 +14,14 @@
 
 #include <memory>
 
+using tolvex::qt::PanelButton;
 using tolvex::qt::TForm1;
 using tolvex::testing::answerBox;
+using tolvex::testing::armed;
 using tolvex::testing::buttonOf;
 using tolvex::testing::runEventLoopUntilExit;
 using tolvex::testing::SeenBox;
+using tolvex::testing::tick;
 using tolvex::testing::whenBoxShows;
 
 namespace {
@@ -39,23 +42,23 @@ class TrayTest : public QObject {
 private:
     std::unique_ptr<TForm1> form;
 
-    bool armed() const { return form->Timer1->isEnabled() && form->Timer2->isEnabled(); }
-    void click(QSystemTrayIcon::ActivationReason reason) { emit form->RxTrayIcon1->activated(reason); }
+    QSystemTrayIcon* trayIcon() const { return tolvex::testing::control<QSystemTrayIcon>(*form, "RxTrayIcon1"); }
+    void click(QSystemTrayIcon::ActivationReason reason) { emit trayIcon()->activated(reason); }
+    void arm() { QTest::mouseClick(tolvex::testing::control<PanelButton>(*form, "Pan_Start"), Qt::LeftButton); }
 
     // Arms an alarm a good hour away, so that it does not ring during the test.
     void armForLater()
     {
-        const int inAnHour = (QTime::currentTime().hour() + 2) % 24;
-        form->alarm().Edit_H.setText(std::to_string(inAnHour));
+        form->alarm().Edit_H.setText(tolvex::testing::hourFromNow(2));
         form->alarm().Edit_M.setText("00");
-        form->Pan_StartClick();
-        QVERIFY(armed());
+        arm();
+        QVERIFY(armed(*form));
     }
 
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>(tolvex::testing::desktopPlatform());
+        form = std::make_unique<TForm1>(tolvex::testing::testPlatform());
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -64,22 +67,22 @@ private slots:
     // Created by arming, so that a notification area started after the program is found.
     void inactiveUntilArmingThenShowsTheCaptionAsTooltip()
     {
-        QVERIFY(!form->RxTrayIcon1);
+        QVERIFY(!form->findChild<QSystemTrayIcon*>(QStringLiteral("RxTrayIcon1")));
         armForLater();
-        QVERIFY(form->RxTrayIcon1->isVisible());
-        QCOMPARE(form->RxTrayIcon1->toolTip(), form->windowTitle());
+        QVERIFY(trayIcon()->isVisible());
+        QCOMPARE(trayIcon()->toolTip(), form->windowTitle());
 
         // A repeat moving the alarm time shows in the tooltip.
         form->alarm().Edit_H.setText("12");
         form->alarm().Edit_M.setText("5");
-        QCOMPARE(form->RxTrayIcon1->toolTip(), QStringLiteral("Звонок в 12:5"));
+        QCOMPARE(trayIcon()->toolTip(), QStringLiteral("Звонок в 12:5"));
     }
 
     // A StatusNotifierItem tray passes the name on to its host and sends pictures up to 64 px.
     void theIconCarriesTheInstalledNameAndSharpPictures()
     {
         armForLater();
-        const QIcon icon = form->RxTrayIcon1->icon();
+        const QIcon icon = trayIcon()->icon();
         QCOMPARE(icon.name(), QStringLiteral("org.tolvex.Tolvex"));
         QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
         QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
@@ -90,7 +93,7 @@ private slots:
     void withoutAStatusNotifierHostTheIconHasNoMenu()
     {
         armForLater();
-        QVERIFY(!form->RxTrayIcon1->contextMenu());
+        QVERIFY(!trayIcon()->contextMenu());
     }
 
     void aClickAsksAndNoLeavesTheAlarmArmed_data()
@@ -111,8 +114,8 @@ private slots:
         QCOMPARE(seen.text, QStringLiteral("Отключить Звонок?"));
         QCOMPARE(seen.buttons, (QStringList{"Да", "Нет"}));
         QVERIFY(!seen.hasIcon);
-        QVERIFY(armed());
-        QVERIFY(form->RxTrayIcon1->isVisible());
+        QVERIFY(armed(*form));
+        QVERIFY(trayIcon()->isVisible());
     }
 
     void yesEndsTheProgramAndRemovesTheIcon()
@@ -121,7 +124,7 @@ private slots:
         answerBox("Да");
         QTimer::singleShot(0, form.get(), [this] { click(QSystemTrayIcon::Context); });
         QCOMPARE(runEventLoopUntilExit(), 0);
-        QVERIFY(!form->RxTrayIcon1->isVisible());
+        QVERIFY(!trayIcon()->isVisible());
     }
 
     void middleAndDoubleClicksAskNothing()
@@ -145,7 +148,7 @@ private slots:
         });
         click(QSystemTrayIcon::Trigger);
         QTRY_COMPARE(openWhileAsking, 1);
-        QVERIFY(armed());
+        QVERIFY(armed(*form));
     }
 
     // Qt's XEmbed icon is a widget of its own with this name; the question waits for the release.
@@ -189,7 +192,7 @@ private slots:
     void aYesWhileTheAlarmMessageIsOpenEndsAtOnce()
     {
         tolvex::testing::setAlarmToTheCurrentMinute(*form);
-        form->Pan_StartClick();
+        arm();
         QWidget icon;
         icon.setObjectName(QStringLiteral("QSystemTrayIconSys"));
         icon.setGeometry(300, 300, 22, 22);
@@ -205,6 +208,7 @@ private slots:
                 QTest::mouseClick(buttonOf(question, QStringLiteral("Да")), Qt::LeftButton);
             });
         });
+        QTimer::singleShot(0, form.get(), [this] { tick(*form); });
         QCOMPARE(runEventLoopUntilExit(), 0);
         QVERIFY(!message); // gone with the program, never answered
         QVERIFY2(!blocking, "a modal box would shut the tray icon out");
@@ -215,7 +219,7 @@ private slots:
     void theQuestionStaysAnswerableUnderTheAlarmMessage()
     {
         tolvex::testing::setAlarmToTheCurrentMinute(*form);
-        form->Pan_StartClick();
+        arm();
         click(QSystemTrayIcon::Trigger);
         QPointer<QWidget> blocking;
         whenBoxShows(QStringLiteral("Время истекло !"), [&](QMessageBox*) {
@@ -224,6 +228,7 @@ private slots:
                 QTest::mouseClick(buttonOf(question, QStringLiteral("Да")), Qt::LeftButton);
             });
         });
+        QTimer::singleShot(0, form.get(), [this] { tick(*form); });
         QCOMPARE(runEventLoopUntilExit(), 0);
         QCOMPARE(openMessageBoxes(), 0);
         QVERIFY2(!blocking, "a modal box would keep the other one from being answered");
@@ -233,11 +238,12 @@ private slots:
     void theAlarmFiresWhileTheQuestionIsOpen()
     {
         tolvex::testing::setAlarmToTheCurrentMinute(*form);
-        form->Pan_StartClick();
-        QVERIFY(armed());
+        arm();
+        QVERIFY(armed(*form));
         int openAtFiring = 0;
         answerBox("OK", nullptr, QStringLiteral("Время истекло !"), [&] { openAtFiring = openMessageBoxes(); });
         QTimer::singleShot(0, form.get(), [this] { click(QSystemTrayIcon::Trigger); });
+        QTimer::singleShot(0, form.get(), [this] { tick(*form); });
         QCOMPARE(runEventLoopUntilExit(), 0);
         QCOMPARE(openAtFiring, 2);
     }

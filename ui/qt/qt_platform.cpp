@@ -17,6 +17,11 @@ LocalTime QtPlatform::now()
     return localNow();
 }
 
+std::optional<SystemTime> QtPlatform::wakeInstantFor(LocalTime tick)
+{
+    return wakeInstant(tick, systemNow(), utcOffsetAt);
+}
+
 // On the path's bytes: a file name need not be UTF-8.
 bool QtPlatform::isFile(const std::string& path)
 {

@@ -1,13 +1,16 @@
 #include "second_timer.h"
 
 #include "alarm.h"
-#include "local_clock.h"
+#include "qt_platform.h"
 #include "wall_clock_timer.h"
 #include "zone_watch.h"
 
 namespace tolvex::qt {
 
-SecondTimer::SecondTimer(const Alarm& alarm, QObject* parent) : QObject(parent), alarm_(alarm) {}
+SecondTimer::SecondTimer(QtPlatform& platform, const Alarm& alarm, QObject* parent)
+    : QObject(parent), platform_(platform), alarm_(alarm)
+{
+}
 
 void SecondTimer::setEnabled(bool enabled)
 {
@@ -35,8 +38,13 @@ void SecondTimer::setEnabled(bool enabled)
 
 void SecondTimer::plan()
 {
-    if (enabled_)
-        clock_->wakeAt(wakeInstant(alarm_.nextTickThatMatters(localNow()), systemNow(), utcOffsetAt));
+    if (!enabled_)
+        return;
+    // A clock that never reaches the tick, as one that stands still, wakes nothing.
+    if (const auto wake = platform_.wakeInstantFor(alarm_.nextTickThatMatters(platform_.now())))
+        clock_->wakeAt(*wake);
+    else
+        clock_->stop();
 }
 
 } // namespace tolvex::qt

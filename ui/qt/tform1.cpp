@@ -34,11 +34,20 @@ QString textOf(const layout::Control& control)
     return QString::fromUtf8(control.text);
 }
 
+// Gives the object its name in the window as its object name, by which tests find it.
+template <typename Object>
+Object* named(Object* object, const char* name)
+{
+    object->setObjectName(QLatin1String(name));
+    return object;
+}
+
 // Puts the control where the layout has it, with the layout's hint as its tooltip and the
 // layout's name as the name a screen reader speaks.
 template <typename Widget>
-Widget* placed(Widget* widget, const layout::Control& control)
+Widget* placed(Widget* widget, const layout::Control& control, const char* name)
 {
+    named(widget, name);
     widget->setGeometry(control.left, control.top, control.width, control.height);
     widget->setToolTip(QString::fromUtf8(control.hint));
     widget->setAccessibleName(QString::fromUtf8(control.name));
@@ -60,34 +69,37 @@ TForm1::TForm1(QtPlatform& platform)
       alarm_(platform, *this)
 {
     platform.setOwner(this);
-    buildControls();
+    buildControls(platform);
     connectControls();
     alarm_.FormCreate();
 }
 
-void TForm1::buildControls()
+void TForm1::buildControls(QtPlatform& platform)
 {
     setFixedSize(layout::clientWidth, layout::clientHeight);
     move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
     applyFormLook(this);
 
-    Edit_H = placed(new FieldEdit(alarm_.Edit_H, this), layout::Edit_H);
-    Lab_H = placed(makeLabel(layout::Lab_H, this), layout::Lab_H);
-    Edit_M = placed(new FieldEdit(alarm_.Edit_M, this), layout::Edit_M);
-    Lab_M = placed(makeLabel(layout::Lab_M, this), layout::Lab_M);
-    CBox_Mess = placed(new FieldCheckBox(textOf(layout::CBox_Mess), alarm_.CBox_Mess, this), layout::CBox_Mess);
-    Edit_Mes = placed(new FieldEdit(alarm_.Edit_Mes, this), layout::Edit_Mes);
-    CBox_File = placed(new FieldCheckBox(textOf(layout::CBox_File), alarm_.CBox_File, this), layout::CBox_File);
-    SBut = placed(new QToolButton(this), layout::SBut);
-    Edit_File = placed(new FieldEdit(alarm_.Edit_File, this), layout::Edit_File);
+    Edit_H = placed(new FieldEdit(alarm_.Edit_H, this), layout::Edit_H, "Edit_H");
+    Lab_H = placed(makeLabel(layout::Lab_H, this), layout::Lab_H, "Lab_H");
+    Edit_M = placed(new FieldEdit(alarm_.Edit_M, this), layout::Edit_M, "Edit_M");
+    Lab_M = placed(makeLabel(layout::Lab_M, this), layout::Lab_M, "Lab_M");
+    CBox_Mess = placed(new FieldCheckBox(textOf(layout::CBox_Mess), alarm_.CBox_Mess, this), layout::CBox_Mess,
+                       "CBox_Mess");
+    Edit_Mes = placed(new FieldEdit(alarm_.Edit_Mes, this), layout::Edit_Mes, "Edit_Mes");
+    CBox_File = placed(new FieldCheckBox(textOf(layout::CBox_File), alarm_.CBox_File, this), layout::CBox_File,
+                       "CBox_File");
+    SBut = placed(new QToolButton(this), layout::SBut, "SBut");
+    Edit_File = placed(new FieldEdit(alarm_.Edit_File, this), layout::Edit_File, "Edit_File");
     acceptFileDrops(Edit_File, alarm_.Edit_File);
-    CBox_Repeat =
-        placed(new FieldCheckBox(textOf(layout::CBox_Repeat), alarm_.CBox_Repeat, this), layout::CBox_Repeat);
-    Edit_RM = placed(new FieldEdit(alarm_.Edit_RM, this), layout::Edit_RM);
-    Edit_RK = placed(new FieldEdit(alarm_.Edit_RK, this), layout::Edit_RK);
-    Lab_Repeat = placed(new RepeatLabel(textOf(layout::Lab_Repeat), Edit_RM, Edit_RK, this), layout::Lab_Repeat);
-    Pan_Start = placed(new PanelButton(textOf(layout::Pan_Start), this), layout::Pan_Start);
-    Pan_Cancel = placed(new PanelButton(textOf(layout::Pan_Cancel), this), layout::Pan_Cancel);
+    CBox_Repeat = placed(new FieldCheckBox(textOf(layout::CBox_Repeat), alarm_.CBox_Repeat, this),
+                         layout::CBox_Repeat, "CBox_Repeat");
+    Edit_RM = placed(new FieldEdit(alarm_.Edit_RM, this), layout::Edit_RM, "Edit_RM");
+    Edit_RK = placed(new FieldEdit(alarm_.Edit_RK, this), layout::Edit_RK, "Edit_RK");
+    Lab_Repeat = placed(new RepeatLabel(textOf(layout::Lab_Repeat), Edit_RM, Edit_RK, this), layout::Lab_Repeat,
+                        "Lab_Repeat");
+    Pan_Start = placed(new PanelButton(textOf(layout::Pan_Start), this), layout::Pan_Start, "Pan_Start");
+    Pan_Cancel = placed(new PanelButton(textOf(layout::Pan_Cancel), this), layout::Pan_Cancel, "Pan_Cancel");
     // The two small fields lie over the label's runs of spaces.
     Lab_Repeat->lower();
 
@@ -115,8 +127,8 @@ void TForm1::buildControls()
     bindEnabled(SBut, alarm_.SBut);
     bindEnabled(Lab_Repeat, alarm_.Lab_Repeat);
 
-    Timer1 = new SecondTimer(alarm_, this);
-    Timer2 = new SecondTimer(alarm_, this);
+    Timer1 = named(new SecondTimer(platform, alarm_, this), "Timer1");
+    Timer2 = named(new SecondTimer(platform, alarm_, this), "Timer2");
 
     setWindowTitle(toQString(alarm_.caption.value()));
     alarm_.caption.watch([this] { setWindowTitle(toQString(alarm_.caption.value())); });
@@ -124,7 +136,7 @@ void TForm1::buildControls()
 
 void TForm1::createTrayIcon()
 {
-    RxTrayIcon1 = new QSystemTrayIcon(trayIcon(), this);
+    RxTrayIcon1 = named(new QSystemTrayIcon(trayIcon(), this), "RxTrayIcon1");
     // KDE and XFCE call Activate on a left click and ContextMenu on a right one.
     connect(RxTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context)
@@ -211,7 +223,7 @@ void TForm1::SButClick()
 {
     // Built on first use: a file dialog costs more to build than the rest of the window.
     if (!OpenDialog1)
-        OpenDialog1 = new OpenDialog(this);
+        OpenDialog1 = named(new OpenDialog(this), "OpenDialog1");
     if (const auto path = OpenDialog1->choose())
         alarm_.Edit_File.setText(toStdString(*path));
 }

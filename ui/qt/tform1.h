@@ -31,8 +31,23 @@ class TForm1 final : public QWidget, public Window {
 public:
     explicit TForm1(QtPlatform& platform);
 
+    // The alarm whose fields the controls show.
     Alarm& alarm() { return alarm_; }
 
+    void hideForm() override;
+    bool showTrayIcon(const std::string& tooltip) override;
+    void setTrayTooltip(const std::string& tooltip) override;
+    void minimiseForm() override;
+    // The program's own close, which never asks.
+    void closeForm() override;
+    void setTimerEnabled(Timer timer, bool enabled) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Each has its name here as its object name too, by which tests find it.
     FieldEdit* Edit_H;
     QLabel* Lab_H;
     FieldEdit* Edit_M;
@@ -62,20 +77,7 @@ public:
     void SButClick();
     void RxTrayIcon1Click();
 
-    void hideForm() override;
-    bool showTrayIcon(const std::string& tooltip) override;
-    void setTrayTooltip(const std::string& tooltip) override;
-    void minimiseForm() override;
-    // The program's own close, which never asks.
-    void closeForm() override;
-    void setTimerEnabled(Timer timer, bool enabled) override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void buildControls();
+    void buildControls(QtPlatform& platform);
     void connectControls();
     bool FormKeyPress(const QKeyEvent& event);
     void createTrayIcon();
