@@ -81,19 +81,18 @@ TEST_P(FieldRules, KeepValueInRangeOrResetWithWholeTextSelected)
     EXPECT_EQ(selectedText, reset ? result : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FieldRules,
-    ::testing::Values(RuleCase{"Edit_H", "", "12", true}, RuleCase{"Edit_H", "24", "12", true},
-                      RuleCase{"Edit_H", "23", "23", false}, RuleCase{"Edit_H", "7", "7", false},
-                      RuleCase{"Edit_H", "0", "0", false}, RuleCase{"Edit_H", "-5", "-5", false},
-                      RuleCase{"Edit_H", "$A", "$A", false}, RuleCase{"Edit_H", "a", "12", true},
-                      RuleCase{"Edit_M", "", "00", true}, RuleCase{"Edit_M", "60", "00", true},
-                      RuleCase{"Edit_M", "59", "59", false}, RuleCase{"Edit_M", "65", "00", true},
-                      RuleCase{"Edit_M", "5", "5", false}, RuleCase{"Edit_RM", "60", "00", true},
-                      RuleCase{"Edit_RM", "0", "0", false}, RuleCase{"Edit_RM", "", "00", true},
-                      RuleCase{"Edit_RM", "59", "59", false}, RuleCase{"Edit_RK", "", "9", true},
-                      RuleCase{"Edit_RK", "-", "9", true}, RuleCase{"Edit_RK", "0", "0", false},
-                      RuleCase{"Edit_RK", "9", "9", false}));
+INSTANTIATE_TEST_SUITE_P(Table, FieldRules,
+                         ::testing::Values(RuleCase{"Edit_H", "", "12", true}, RuleCase{"Edit_H", "24", "12", true},
+                                           RuleCase{"Edit_H", "23", "23", false}, RuleCase{"Edit_H", "7", "7", false},
+                                           RuleCase{"Edit_H", "0", "0", false}, RuleCase{"Edit_H", "-5", "-5", false},
+                                           RuleCase{"Edit_H", "$A", "$A", false}, RuleCase{"Edit_H", "a", "12", true},
+                                           RuleCase{"Edit_M", "", "00", true}, RuleCase{"Edit_M", "60", "00", true},
+                                           RuleCase{"Edit_M", "59", "59", false}, RuleCase{"Edit_M", "65", "00", true},
+                                           RuleCase{"Edit_M", "5", "5", false}, RuleCase{"Edit_RM", "60", "00", true},
+                                           RuleCase{"Edit_RM", "0", "0", false}, RuleCase{"Edit_RM", "", "00", true},
+                                           RuleCase{"Edit_RM", "59", "59", false}, RuleCase{"Edit_RK", "", "9", true},
+                                           RuleCase{"Edit_RK", "-", "9", true}, RuleCase{"Edit_RK", "0", "0", false},
+                                           RuleCase{"Edit_RK", "9", "9", false}));
 
 TEST_F(AlarmFields, CaptionShowsTheTextsAsTypedThenFollowsTheReset)
 {
@@ -105,8 +104,8 @@ TEST_F(AlarmFields, CaptionShowsTheTextsAsTypedThenFollowsTheReset)
     alarm.Edit_M.setText("99");
     alarm.Edit_M.setText("5");
 
-    EXPECT_EQ(captions, (std::vector<std::string>{"Звонок в 7:00", "Звонок в 24:00", "Звонок в 12:00",
-                                                  "Звонок в 12:99", "Звонок в 12:00", "Звонок в 12:5"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"Звонок в 7:00", "Звонок в 24:00", "Звонок в 12:00", "Звонок в 12:99",
+                                                  "Звонок в 12:00", "Звонок в 12:5"}));
 }
 
 TEST_F(AlarmFields, RepeatFieldsLeaveTheCaptionAlone)

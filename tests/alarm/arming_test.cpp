@@ -60,9 +60,9 @@ TEST_F(Arming, AcceptsAFileThatIsThere)
 
 TEST_F(Arming, RefusesAnAlarmTimeThatIsNoTimeOfDay)
 {
-    for (const auto& [hour, minute, message] :
-         {std::tuple{"-5", "00", "'-5:00:00' is not a valid time."}, std::tuple{"12", "$A", "'12:$A:00' is not a valid time."},
-          std::tuple{"+7", "00", "'+7:00:00' is not a valid time."}}) {
+    for (const auto& [hour, minute, message] : {std::tuple{"-5", "00", "'-5:00:00' is not a valid time."},
+                                                std::tuple{"12", "$A", "'12:$A:00' is not a valid time."},
+                                                std::tuple{"+7", "00", "'+7:00:00' is not a valid time."}}) {
         desktop.calls.clear();
         setAlarmTime(hour, minute);
         alarm.Pan_StartClick();
@@ -88,7 +88,8 @@ TEST_F(Arming, TheShownMinuteFiresAtTheFirstTick)
     alarm.Pan_StartClick();
     desktop.calls.clear();
     runSeconds(alarm, desktop, 1);
-    EXPECT_EQ(desktop.calls, (Calls{"beep", "Timer2 off", "alarm message: Время истекло !", "alarm message closed", "close"}));
+    EXPECT_EQ(desktop.calls,
+              (Calls{"beep", "Timer2 off", "alarm message: Время истекло !", "alarm message closed", "close"}));
 }
 
 TEST_F(Arming, FiresOnlyStrictlyAfterTheAlarmMoment)

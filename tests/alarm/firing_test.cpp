@@ -79,17 +79,18 @@ TEST_P(FiringSequence, RunsTheActionsInOrderThenEnds)
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, FiringSequence,
-    ::testing::Values(SequenceCase{"MessageOnly",
-                                   true,
-                                   false,
-                                   {"beep", "Timer2 off", "alarm message: Время истекло !", "beep", "beep",
-                                    "alarm message closed", "close"}},
-                      SequenceCase{"FileOnly", false, true, {"beep", "Timer2 off", "beep", "beep", "open /home/u/wake.sh", "close"}},
-                      SequenceCase{"MessageThenFile",
-                                   true,
-                                   true,
-                                   {"beep", "Timer2 off", "alarm message: Время истекло !", "beep", "beep",
-                                    "alarm message closed", "beep", "beep", "open /home/u/wake.sh", "close"}}),
+    ::testing::Values(
+        SequenceCase{
+            "MessageOnly",
+            true,
+            false,
+            {"beep", "Timer2 off", "alarm message: Время истекло !", "beep", "beep", "alarm message closed", "close"}},
+        SequenceCase{"FileOnly", false, true, {"beep", "Timer2 off", "beep", "beep", "open /home/u/wake.sh", "close"}},
+        SequenceCase{"MessageThenFile",
+                     true,
+                     true,
+                     {"beep", "Timer2 off", "alarm message: Время истекло !", "beep", "beep", "alarm message closed",
+                      "beep", "beep", "open /home/u/wake.sh", "close"}}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(Firing, AnEmptyMessageStillShowsTheBox)
@@ -115,7 +116,9 @@ TEST_F(Firing, DefaultRepeatFiresTwiceFiveMinutesApartThenEnds)
     choose(true, true, true);
     armAt("12", "00", at(11, 59, 59));
     std::vector<std::string> firedAt;
-    desktop.whileAlarmMessageOpen = [&] { firedAt.push_back(twoDigitHour(desktop.clock) + ":" + twoDigitMinute(desktop.clock)); };
+    desktop.whileAlarmMessageOpen = [&] {
+        firedAt.push_back(twoDigitHour(desktop.clock) + ":" + twoDigitMinute(desktop.clock));
+    };
 
     runSeconds(alarm, desktop, 2);
     EXPECT_EQ(alarm.Edit_H.text(), "12");
@@ -176,13 +179,11 @@ TEST_P(RepeatCarry, MovesTheAlarmOnAsAClockDoes)
     EXPECT_EQ(desktop.calls.back(), "close");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RepeatCarry,
-                         ::testing::Values(CarryCase{"12", "00", "5", "12", "5", 1},
-                                           CarryCase{"07", "00", "5", "07", "5", 1},
-                                           CarryCase{"09", "55", "10", "10", "5", 1},
-                                           CarryCase{"12", "55", "10", "13", "5", 1},
-                                           CarryCase{"23", "55", "10", "0", "5", 2},
-                                           CarryCase{"23", "59", "59", "0", "58", 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, RepeatCarry,
+    ::testing::Values(CarryCase{"12", "00", "5", "12", "5", 1}, CarryCase{"07", "00", "5", "07", "5", 1},
+                      CarryCase{"09", "55", "10", "10", "5", 1}, CarryCase{"12", "55", "10", "13", "5", 1},
+                      CarryCase{"23", "55", "10", "0", "5", 2}, CarryCase{"23", "59", "59", "0", "58", 2}));
 
 TEST_F(Firing, RepeatWithIntervalZeroFiresAgainAtTheNextTick)
 {

@@ -30,9 +30,10 @@ TEST_P(TimeOfDayParse, ReadsHoursMinutesSeconds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Accepted, TimeOfDayParse,
-                         ::testing::Values(Case{"7:05:00", hours{7} + minutes{5}}, Case{"12:5:00", hours{12} + minutes{5}},
-                                           Case{"0:0:00", milliseconds{0}}, Case{"23:59:59", hours{24} - seconds{1}},
-                                           Case{"07:00:00", hours{7}}, Case{" 7: 5:00", hours{7} + minutes{5}}));
+                         ::testing::Values(Case{"7:05:00", hours{7} + minutes{5}},
+                                           Case{"12:5:00", hours{12} + minutes{5}}, Case{"0:0:00", milliseconds{0}},
+                                           Case{"23:59:59", hours{24} - seconds{1}}, Case{"07:00:00", hours{7}},
+                                           Case{" 7: 5:00", hours{7} + minutes{5}}));
 
 INSTANTIATE_TEST_SUITE_P(Rejected, TimeOfDayParse,
                          ::testing::Values(Case{"24:00:00", {}}, Case{"12:60:00", {}}, Case{"-5:00:00", {}},

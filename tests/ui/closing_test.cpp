@@ -1,10 +1,10 @@
-#include "form_helpers.h"
 #include "field_widgets.h"
+#include "form_helpers.h"
 #include "modal_box.h"
 #include "panel_button.h"
 #include "second_timer.h"
-#include "tform1.h"
 #include "test_main.h"
+#include "tform1.h"
 
 #include <QLineEdit>
 #include <QTimer>

@@ -1,13 +1,13 @@
 #include "field_widgets.h"
+#include "form_helpers.h"
 #include "panel_button.h"
 #include "repeat_label.h"
-#include "form_helpers.h"
-#include "tform1.h"
 #include "test_main.h"
+#include "tform1.h"
 
 #include <QClipboard>
-#include <QToolButton>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include <memory>
 
@@ -77,10 +77,14 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("reset");
-        QTest::newRow("hour") << "Edit_H" << "12";
-        QTest::newRow("minute") << "Edit_M" << "00";
-        QTest::newRow("interval") << "Edit_RM" << "00";
-        QTest::newRow("count") << "Edit_RK" << "9";
+        QTest::newRow("hour") << "Edit_H"
+                              << "12";
+        QTest::newRow("minute") << "Edit_M"
+                                << "00";
+        QTest::newRow("interval") << "Edit_RM"
+                                  << "00";
+        QTest::newRow("count") << "Edit_RK"
+                               << "9";
     }
 
     void deletingTheWholeTextResetsIt()

@@ -1,7 +1,7 @@
 #include "field_widgets.h"
 #include "form_helpers.h"
-#include "tform1.h"
 #include "test_main.h"
+#include "tform1.h"
 
 #include <QApplication>
 

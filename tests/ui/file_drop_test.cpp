@@ -1,8 +1,8 @@
 #include "field_widgets.h"
 #include "form_helpers.h"
 #include "temporary_folder.h"
-#include "tform1.h"
 #include "test_main.h"
+#include "tform1.h"
 
 #include <QCheckBox>
 #include <QMimeData>

@@ -1,9 +1,9 @@
 #include "field_widgets.h"
+#include "form_helpers.h"
 #include "modal_box.h"
 #include "panel_button.h"
-#include "form_helpers.h"
-#include "tform1.h"
 #include "test_main.h"
+#include "tform1.h"
 #include "tolvex_version.h"
 
 #include <QCheckBox>

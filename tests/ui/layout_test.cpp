@@ -1,9 +1,9 @@
 #include "field_widgets.h"
+#include "form_helpers.h"
 #include "panel_button.h"
 #include "repeat_label.h"
-#include "form_helpers.h"
-#include "tform1.h"
 #include "test_main.h"
+#include "tform1.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -6,11 +6,11 @@
 #include <QTest>
 
 // Like QTEST_MAIN, with Qt's texts in Russian as the program has them.
-#define TOLVEX_WIDGET_TEST_MAIN(TestClass)                                                                            \
+#define TOLVEX_WIDGET_TEST_MAIN(TestClass)                                                                             \
     int main(int argc, char* argv[])                                                                                   \
     {                                                                                                                  \
         QApplication app(argc, argv);                                                                                  \
-        QApplication::setQuitOnLastWindowClosed(false);                                                               \
+        QApplication::setQuitOnLastWindowClosed(false);                                                                \
         tolvex::qt::installRussianTranslations();                                                                      \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \

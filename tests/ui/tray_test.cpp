@@ -1,9 +1,9 @@
-#include "form_helpers.h"
 #include "field_widgets.h"
+#include "form_helpers.h"
 #include "modal_box.h"
 #include "panel_button.h"
-#include "tform1.h"
 #include "test_main.h"
+#include "tform1.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -37,7 +37,8 @@ void PanelButton::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
     emit mouseUp(this);
-    const bool leftReleasedOverPanel = event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool leftReleasedOverPanel =
+        event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     if (leftReleasedOverPanel)
         emit clicked();
 }

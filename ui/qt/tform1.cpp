@@ -84,20 +84,20 @@ void TForm1::buildControls(QtPlatform& platform)
     Lab_H = placed(makeLabel(layout::Lab_H, this), layout::Lab_H, "Lab_H");
     Edit_M = placed(new FieldEdit(alarm_.Edit_M, this), layout::Edit_M, "Edit_M");
     Lab_M = placed(makeLabel(layout::Lab_M, this), layout::Lab_M, "Lab_M");
-    CBox_Mess = placed(new FieldCheckBox(textOf(layout::CBox_Mess), alarm_.CBox_Mess, this), layout::CBox_Mess,
-                       "CBox_Mess");
+    CBox_Mess =
+        placed(new FieldCheckBox(textOf(layout::CBox_Mess), alarm_.CBox_Mess, this), layout::CBox_Mess, "CBox_Mess");
     Edit_Mes = placed(new FieldEdit(alarm_.Edit_Mes, this), layout::Edit_Mes, "Edit_Mes");
-    CBox_File = placed(new FieldCheckBox(textOf(layout::CBox_File), alarm_.CBox_File, this), layout::CBox_File,
-                       "CBox_File");
+    CBox_File =
+        placed(new FieldCheckBox(textOf(layout::CBox_File), alarm_.CBox_File, this), layout::CBox_File, "CBox_File");
     SBut = placed(new QToolButton(this), layout::SBut, "SBut");
     Edit_File = placed(new FieldEdit(alarm_.Edit_File, this), layout::Edit_File, "Edit_File");
     acceptFileDrops(Edit_File, alarm_.Edit_File);
-    CBox_Repeat = placed(new FieldCheckBox(textOf(layout::CBox_Repeat), alarm_.CBox_Repeat, this),
-                         layout::CBox_Repeat, "CBox_Repeat");
+    CBox_Repeat = placed(new FieldCheckBox(textOf(layout::CBox_Repeat), alarm_.CBox_Repeat, this), layout::CBox_Repeat,
+                         "CBox_Repeat");
     Edit_RM = placed(new FieldEdit(alarm_.Edit_RM, this), layout::Edit_RM, "Edit_RM");
     Edit_RK = placed(new FieldEdit(alarm_.Edit_RK, this), layout::Edit_RK, "Edit_RK");
-    Lab_Repeat = placed(new RepeatLabel(textOf(layout::Lab_Repeat), Edit_RM, Edit_RK, this), layout::Lab_Repeat,
-                        "Lab_Repeat");
+    Lab_Repeat =
+        placed(new RepeatLabel(textOf(layout::Lab_Repeat), Edit_RM, Edit_RK, this), layout::Lab_Repeat, "Lab_Repeat");
     Pan_Start = placed(new PanelButton(textOf(layout::Pan_Start), this), layout::Pan_Start, "Pan_Start");
     Pan_Cancel = placed(new PanelButton(textOf(layout::Pan_Cancel), this), layout::Pan_Cancel, "Pan_Cancel");
     // The two small fields lie over the label's runs of spaces.
@@ -108,9 +108,9 @@ void TForm1::buildControls(QtPlatform& platform)
     SBut->setIcon(folderIcon());
     SBut->setIconSize(QSize(16, 16));
 
-    for (QWidget* label : {static_cast<QWidget*>(Lab_H), static_cast<QWidget*>(Lab_M), static_cast<QWidget*>(Lab_Repeat),
-                           static_cast<QWidget*>(CBox_Mess), static_cast<QWidget*>(CBox_File),
-                           static_cast<QWidget*>(CBox_Repeat)})
+    for (QWidget* label :
+         {static_cast<QWidget*>(Lab_H), static_cast<QWidget*>(Lab_M), static_cast<QWidget*>(Lab_Repeat),
+          static_cast<QWidget*>(CBox_Mess), static_cast<QWidget*>(CBox_File), static_cast<QWidget*>(CBox_Repeat)})
         applyLabelLook(label);
     applyPanelLook(Pan_Start);
     applyPanelLook(Pan_Cancel);

@@ -29,8 +29,7 @@ bool XEmbedTrayClicks::eventFilter(QObject* watched, QEvent* event)
         if (mouse->button() == pressed_ && onTheIcon)
             emit clicked();
         pressed_ = Qt::NoButton;
-    }
-    else {
+    } else {
         const bool clicks = mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton;
         pressed_ = clicks ? mouse->button() : Qt::NoButton;
     }

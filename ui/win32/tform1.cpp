@@ -73,12 +73,13 @@ TForm1::TForm1(HINSTANCE instance, Win32Platform& platform)
     platform.setOwner(window_);
     tray_ = std::make_unique<TrayIcon>(window_, look_->smallIcon);
     timers_ = std::make_unique<SecondTimers>(
-        window_, [this](LocalTime now) { return alarm_.nextTickThatMatters(now); }, [this](Timer timer) {
-        if (timer == Timer::Timer1)
-            alarm_.Timer1Timer();
-        else
-            alarm_.Timer2Timer();
-    });
+        window_, [this](LocalTime now) { return alarm_.nextTickThatMatters(now); },
+        [this](Timer timer) {
+            if (timer == Timer::Timer1)
+                alarm_.Timer1Timer();
+            else
+                alarm_.Timer2Timer();
+        });
     buildControls();
     // The monitor the window opened on may differ from the primary one.
     if (const UINT dpi = dpiOf(window_); dpi != dpi_)

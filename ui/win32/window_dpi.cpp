@@ -4,7 +4,8 @@ namespace tolvex::win32 {
 namespace {
 
 // Looked up at run time: the program also starts on Windows 7, which has neither.
-template <typename Function> Function* user32Function(const char* name)
+template <typename Function>
+Function* user32Function(const char* name)
 {
     return reinterpret_cast<Function*>(
         reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
