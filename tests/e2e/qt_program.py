@@ -2,11 +2,27 @@
 through the accessibility tree."""
 
 import subprocess
+import tempfile
+import unittest
 
 import accessibility as a11y
 from desktop import Desktop, wait_until
 
 FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+
+
+class ProgramTest(unittest.TestCase):
+    """A test of one run of the program at most, with a folder of its own: both go when it ends,
+    pass or fail."""
+
+    def setUp(self):
+        self.program = None
+        self.folder = tempfile.TemporaryDirectory()
+
+    def tearDown(self):
+        if self.program:
+            self.program.kill()
+        self.folder.cleanup()
 
 
 def accessible_desktop(with_tray):

@@ -2,11 +2,11 @@
 and clicks the items that register with it, as a desktop's panel does."""
 
 import os
-import unittest
 
 import dbus
 
 from desktop import wait_until
+from qt_program import ProgramTest
 
 WATCHER = "org.kde.StatusNotifierWatcher"
 ITEM = "org.kde.StatusNotifierItem"
@@ -83,15 +83,14 @@ class Item:
         menu.Event(entry, "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0), dbus_interface=MENU)
 
 
-class HostedProgramTest(unittest.TestCase):
+class HostedProgramTest(ProgramTest):
     """A test whose program and StatusNotifierItem host, when it starts them, end with it."""
 
     def setUp(self):
-        self.program = None
+        super().setUp()
         self.host = None
 
     def tearDown(self):
-        if self.program:
-            self.program.kill()
+        super().tearDown()
         if self.host:
             self.host.stop()

@@ -6,7 +6,7 @@ import unittest
 
 import accessibility as a11y
 from desktop import wait_until
-from qt_program import Program, accessible_desktop
+from qt_program import Program, ProgramTest, accessible_desktop
 
 BINARY = os.environ["TOLVEX_BINARY"]
 
@@ -29,12 +29,10 @@ def press_action(node):
     action.doAction(names.index("Press"))
 
 
-class QtAccessibilityTest(unittest.TestCase):
+class QtAccessibilityTest(ProgramTest):
     def setUp(self):
+        super().setUp()
         self.program = Program(desktop, BINARY)
-
-    def tearDown(self):
-        self.program.kill()
 
     def test_every_field_and_button_has_a_name_and_its_role(self):
         pid = self.program.pid

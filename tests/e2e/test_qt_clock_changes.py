@@ -14,12 +14,11 @@ import os
 import shutil
 import stat
 import subprocess
-import tempfile
 import time
 import unittest
 
 from desktop import wait_until
-from qt_program import FAKETIME, Program, accessible_desktop
+from qt_program import FAKETIME, Program, ProgramTest, accessible_desktop
 
 BINARY = os.environ["TOLVEX_BINARY"]
 ZONES = "/usr/share/zoneinfo"
@@ -40,21 +39,15 @@ def own_mount_namespace_works():
     return subprocess.run(["unshare", "-Urm", "true"], capture_output=True).returncode == 0
 
 
-class ClockChangesTest(unittest.TestCase):
+class ClockChangesTest(ProgramTest):
     def setUp(self):
-        self.program = None
-        self.folder = tempfile.TemporaryDirectory()
+        super().setUp()
         self.marker = os.path.join(self.folder.name, "fired")
         # It notes the program's clock, faked like the program's, each time the alarm runs it.
         self.script = os.path.join(self.folder.name, "wake.sh")
         with open(self.script, "w") as script:
             script.write(f"#!/bin/sh\ndate +%H:%M:%S >> '{self.marker}'\n")
         os.chmod(self.script, os.stat(self.script).st_mode | stat.S_IXUSR)
-
-    def tearDown(self):
-        if self.program:
-            self.program.kill()
-        self.folder.cleanup()
 
     def firings(self):
         if not os.path.exists(self.marker):

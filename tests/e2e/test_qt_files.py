@@ -3,12 +3,11 @@ way of opening documents (xdg-open, led by a private mimeapps.list to a handler 
 
 import os
 import stat
-import tempfile
 import unittest
 
 import accessibility as a11y
 from desktop import wait_until
-from qt_program import Program, accessible_desktop
+from qt_program import Program, ProgramTest, accessible_desktop
 
 BINARY = os.environ["TOLVEX_BINARY"]
 
@@ -32,16 +31,7 @@ def write(path, text, executable=False):
     return path
 
 
-class QtFilesTest(unittest.TestCase):
-    def setUp(self):
-        self.program = None
-        self.folder = tempfile.TemporaryDirectory()
-
-    def tearDown(self):
-        if self.program:
-            self.program.kill()
-        self.folder.cleanup()
-
+class QtFilesTest(ProgramTest):
     def path(self, *parts):
         return os.path.join(self.folder.name, *parts)
 

@@ -2,13 +2,12 @@
 
 import os
 import stat
-import tempfile
 import time
 import unittest
 
 import accessibility as a11y
 from desktop import wait_until
-from qt_program import Program, accessible_desktop
+from qt_program import Program, ProgramTest, accessible_desktop
 
 BINARY = os.environ["TOLVEX_BINARY"]
 
@@ -32,16 +31,7 @@ def executable_script(folder, body):
     return path
 
 
-class QtProgramTest(unittest.TestCase):
-    def setUp(self):
-        self.program = None
-        self.folder = tempfile.TemporaryDirectory()
-
-    def tearDown(self):
-        if self.program:
-            self.program.kill()
-        self.folder.cleanup()
-
+class QtProgramTest(ProgramTest):
     def start(self, fake_time=None):
         self.program = Program(desktop, BINARY, fake_time)
         return self.program

@@ -3,16 +3,15 @@ stays and the compositor's close asks first; with a StatusNotifierItem host the 
 
 import os
 import subprocess
-import time
 import unittest
 
 import accessibility as a11y
 from desktop import wait_until
+from qt_program import FAKETIME
 from status_notifier import HostedProgramTest, StatusNotifierHost
 from wayland import SwaySession
 
 BINARY = os.environ["TOLVEX_BINARY"]
-FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 QUESTION = "Отключить Звонок?"
 
 session = None

@@ -6,7 +6,7 @@ import unittest
 
 import accessibility as a11y
 from desktop import wait_until
-from qt_program import Program, accessible_desktop
+from qt_program import Program, ProgramTest, accessible_desktop
 
 BINARY = os.environ["TOLVEX_BINARY"]
 
@@ -22,14 +22,7 @@ def tearDownModule():
     desktop.stop()
 
 
-class WithoutTrayTest(unittest.TestCase):
-    def setUp(self):
-        self.program = None
-
-    def tearDown(self):
-        if self.program:
-            self.program.kill()
-
+class WithoutTrayTest(ProgramTest):
     def test_arming_minimises_and_closing_asks_first(self):
         program = self.program = Program(desktop, BINARY, fake_time="@2026-01-01 09:30:00")
         program.set_alarm_time("11", "45")

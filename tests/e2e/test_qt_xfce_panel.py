@@ -12,7 +12,7 @@ import dbus
 
 import accessibility as a11y
 from desktop import wait_until
-from qt_program import Program, accessible_desktop
+from qt_program import Program, ProgramTest, accessible_desktop
 
 BINARY = os.environ["TOLVEX_BINARY"]
 QUESTION = "Отключить Звонок?"
@@ -43,14 +43,7 @@ def tearDownModule():
     shutil.rmtree(config_home, ignore_errors=True)
 
 
-class XfcePanelTest(unittest.TestCase):
-    def setUp(self):
-        self.program = None
-
-    def tearDown(self):
-        if self.program:
-            self.program.kill()
-
+class XfcePanelTest(ProgramTest):
     def panel_window(self):
         """The panel's bar, not its small helper windows."""
         for window in desktop.search("--class", "xfce4-panel"):
