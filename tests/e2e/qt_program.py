@@ -30,7 +30,17 @@ def accessible_desktop(with_tray):
     (dbus-run-session) and starts the accessibility bus on it."""
     desktop = Desktop(with_tray=with_tray)
     desktop.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    # Programs look the accessibility bus up through the launcher's name: none is started before
+    # the launcher holds it.
+    wait_until(lambda: bus_name_taken("org.a11y.Bus"), timeout=30, what="the accessibility bus")
     return desktop
+
+
+def bus_name_taken(name):
+    reply = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                            "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", f"string:{name}"],
+                           capture_output=True, text=True)
+    return reply.stdout.split()[-1:] == ["true"]
 
 
 class Program:
