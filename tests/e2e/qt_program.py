@@ -9,6 +9,8 @@ import accessibility as a11y
 from desktop import Desktop, wait_until
 
 FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+# A faked clock well before the 11:45 that tests arm for, so that nothing rings during them.
+BEFORE_THE_ALARM = "@2026-01-01 09:30:00"
 
 
 class ProgramTest(unittest.TestCase):
@@ -93,6 +95,11 @@ class Program:
 
     def check_box(self, name):
         return a11y.find_all(self.pid, "check box", name)[0]
+
+    def arm(self, hour, minute):
+        """Sets the alarm time from the hour field, then arms with Enter."""
+        self.set_alarm_time(hour, minute)
+        self.desktop.keys("Return")
 
     def set_alarm_time(self, hour, minute):
         """From the hour field: select it whole, type the hour, tab to the minute and type it."""

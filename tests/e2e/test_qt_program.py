@@ -7,7 +7,7 @@ import unittest
 
 import accessibility as a11y
 from desktop import wait_until
-from qt_program import Program, ProgramTest, accessible_desktop
+from qt_program import BEFORE_THE_ALARM, Program, ProgramTest, accessible_desktop
 
 BINARY = os.environ["TOLVEX_BINARY"]
 
@@ -68,9 +68,8 @@ class QtProgramTest(ProgramTest):
         self.assertTrue(program.window_shown())
 
     def test_arming_docks_an_icon_whose_question_switches_the_alarm_off(self):
-        program = self.start(fake_time="@2026-01-01 09:30:00")
-        program.set_alarm_time("11", "45")
-        desktop.keys("Return")
+        program = self.start(fake_time=BEFORE_THE_ALARM)
+        program.arm("11", "45")
 
         wait_until(lambda: not program.window_shown(), what="the window to hide")
         icon = wait_until(lambda: desktop.tray_icons(program.pid), what="the tray icon")[0]
@@ -89,9 +88,8 @@ class QtProgramTest(ProgramTest):
         self.assertIsNone(desktop.window_info(icon))
 
     def test_a_press_dragged_off_the_icon_asks_nothing_and_a_click_asks(self):
-        program = self.start(fake_time="@2026-01-01 09:30:00")
-        program.set_alarm_time("11", "45")
-        desktop.keys("Return")
+        program = self.start(fake_time=BEFORE_THE_ALARM)
+        program.arm("11", "45")
         icon = wait_until(lambda: desktop.tray_icons(program.pid), what="the tray icon")[0]
 
         for button in ("1", "3"):
@@ -108,11 +106,10 @@ class QtProgramTest(ProgramTest):
         self.assertEqual(program.wait_for_exit(), 0)
 
     def test_at_twice_the_scale_the_window_doubles_and_the_icon_docks(self):
-        program = self.program = Program(desktop, BINARY, fake_time="@2026-01-01 09:30:00", scale=2)
+        program = self.program = Program(desktop, BINARY, fake_time=BEFORE_THE_ALARM, scale=2)
         info = desktop.window_info(program.window)
         self.assertEqual((info["width"], info["height"]), (288, 420))
-        program.set_alarm_time("11", "45")
-        desktop.keys("Return")
+        program.arm("11", "45")
         icon = wait_until(lambda: desktop.tray_icons(program.pid), what="the tray icon")[0]
         desktop.click_window(icon, 5, 5, button=3)
         caption, text, buttons = program.message_box("Alarm", "Отключить Звонок?")

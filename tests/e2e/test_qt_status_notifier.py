@@ -7,7 +7,7 @@ import unittest
 
 import accessibility as a11y
 from desktop import wait_until
-from qt_program import Program, accessible_desktop
+from qt_program import BEFORE_THE_ALARM, Program, accessible_desktop
 from status_notifier import HostedProgramTest, StatusNotifierHost
 
 BINARY = os.environ["TOLVEX_BINARY"]
@@ -27,9 +27,8 @@ def tearDownModule():
 
 class StatusNotifierTest(HostedProgramTest):
     def arm_for_later(self):
-        program = self.program = Program(desktop, BINARY, fake_time="@2026-01-01 09:30:00")
-        program.set_alarm_time("11", "45")
-        desktop.keys("Return")
+        program = self.program = Program(desktop, BINARY, fake_time=BEFORE_THE_ALARM)
+        program.arm("11", "45")
         wait_until(lambda: not program.window_shown(), what="the window to hide")
         return program
 
@@ -60,10 +59,9 @@ class StatusNotifierTest(HostedProgramTest):
         self.assertEqual(program.wait_for_exit(), 0)
 
     def test_a_notification_area_started_after_the_program_is_used(self):
-        program = self.program = Program(desktop, BINARY, fake_time="@2026-01-01 09:30:00")
+        program = self.program = Program(desktop, BINARY, fake_time=BEFORE_THE_ALARM)
         self.host = StatusNotifierHost(desktop)
-        program.set_alarm_time("11", "45")
-        desktop.keys("Return")
+        program.arm("11", "45")
 
         item = self.host.item_of(program.pid)
         wait_until(lambda: not program.window_shown(), what="the window to hide")

@@ -6,7 +6,7 @@ import unittest
 
 import accessibility as a11y
 from desktop import wait_until
-from qt_program import Program, ProgramTest, accessible_desktop
+from qt_program import BEFORE_THE_ALARM, Program, ProgramTest, accessible_desktop
 
 BINARY = os.environ["TOLVEX_BINARY"]
 
@@ -24,9 +24,8 @@ def tearDownModule():
 
 class WithoutTrayTest(ProgramTest):
     def test_arming_minimises_and_closing_asks_first(self):
-        program = self.program = Program(desktop, BINARY, fake_time="@2026-01-01 09:30:00")
-        program.set_alarm_time("11", "45")
-        desktop.keys("Return")
+        program = self.program = Program(desktop, BINARY, fake_time=BEFORE_THE_ALARM)
+        program.arm("11", "45")
         wait_until(lambda: not program.window_shown(), what="the window to minimise")
         self.assertEqual(program.title(), "Звонок в 11:45")
 

@@ -12,7 +12,7 @@ import dbus
 
 import accessibility as a11y
 from desktop import wait_until
-from qt_program import Program, ProgramTest, accessible_desktop
+from qt_program import BEFORE_THE_ALARM, Program, ProgramTest, accessible_desktop
 
 BINARY = os.environ["TOLVEX_BINARY"]
 QUESTION = "Отключить Звонок?"
@@ -62,9 +62,8 @@ class XfcePanelTest(ProgramTest):
             wait_until(lambda: not a11y.message_boxes(self.program.pid), what="the question to close")
 
     def test_a_left_click_asks_and_the_right_clicks_menu_asks(self):
-        program = self.program = Program(desktop, BINARY, fake_time="@2026-01-01 09:30:00")
-        program.set_alarm_time("11", "45")
-        desktop.keys("Return")
+        program = self.program = Program(desktop, BINARY, fake_time=BEFORE_THE_ALARM)
+        program.arm("11", "45")
         wait_until(lambda: not program.window_shown(), what="the window to hide")
         # The panel holds nothing but the notification area, and the item is its first icon.
         bar = desktop.window_info(wait_until(self.panel_window, what="the panel"))
