@@ -1,11 +1,13 @@
 #include "field_widgets.h"
 #include "form_helpers.h"
+#include "form_look.h"
 #include "panel_button.h"
 #include "repeat_label.h"
 #include "test_main.h"
 #include "tform1.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -199,6 +201,44 @@ private slots:
         const QList<QSize> drawn = folder.availableSizes(mode);
         QVERIFY2(drawn.contains(QSize(pixels, pixels)), qPrintable(QStringLiteral("no %1 px picture").arg(pixels)));
         QCOMPARE(folder.pixmap(QSize(16, 16), scale, mode).size(), QSize(pixels, pixels));
+    }
+
+    // Between the sizes drawn, the next larger picture is scaled down; nothing is blown up.
+    void iconTakesTheNextLargerPicture_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("given");
+        QTest::addColumn<QIcon::Mode>("mode");
+        for (auto [asked, given] : {std::pair{16, 16}, {20, 20}, {40, 40}, {64, 64}, {128, 64}})
+            QTest::addRow("%d px", asked) << asked << given << QIcon::Normal;
+        QTest::addRow("active, as normal") << 24 << 24 << QIcon::Active;
+    }
+
+    void iconTakesTheNextLargerPicture()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, given);
+        QFETCH(QIcon::Mode, mode);
+        const QIcon icon = tolvex::qt::applicationIcon();
+        QCOMPARE(icon.actualSize(QSize(asked, asked), mode), QSize(given, given));
+        const QImage drawn = icon.pixmap(QSize(asked, asked), mode).toImage();
+        QCOMPARE(drawn.size(), QSize(given, given));
+        QCOMPARE(drawn, icon.pixmap(QSize(asked, asked), QIcon::Normal).toImage());
+        QVERIFY2(drawn.pixelColor(given / 2, given / 2).alpha() > 0, "the clock is drawn");
+    }
+
+    // The pictures are read as the PNG files they are. Asking every installed image plugin
+    // whether it reads them would load them all into the program.
+    void iconsAreDrawnWithoutLoadingImagePlugins()
+    {
+        form->grab();
+        for (const QIcon& icon : {control<QToolButton>("SBut")->icon(), tolvex::qt::applicationIcon()})
+            for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+                for (const QSize& size : icon.availableSizes(mode))
+                    QVERIFY(!icon.pixmap(size, mode).isNull());
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY2(!maps.readAll().contains("/imageformats/"), "an image plugin was loaded");
     }
 };
 

@@ -1,6 +1,6 @@
 #include "form_look.h"
 
-#include "named_icon.h"
+#include "picture_icon.h"
 
 #include <QWidget>
 
@@ -56,32 +56,23 @@ void applyPanelLook(QWidget* panel)
 // A scaled screen takes the next larger picture instead of blowing the 16 px one up.
 QIcon folderIcon()
 {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/tolvex/folder.png"), QSize(16, 16), QIcon::Normal);
-    icon.addFile(QStringLiteral(":/tolvex/folder-disabled.png"), QSize(16, 16), QIcon::Disabled);
+    QList<Picture> pictures{{QStringLiteral(":/tolvex/folder.png"), 16},
+                            {QStringLiteral(":/tolvex/folder-disabled.png"), 16, QIcon::Disabled}};
     for (int size : {24, 32, 48, 64}) {
-        icon.addFile(QStringLiteral(":/tolvex/folder-%1.png").arg(size), QSize(size, size), QIcon::Normal);
-        icon.addFile(QStringLiteral(":/tolvex/folder-disabled-%1.png").arg(size), QSize(size, size), QIcon::Disabled);
+        pictures.append({QStringLiteral(":/tolvex/folder-%1.png").arg(size), size});
+        pictures.append({QStringLiteral(":/tolvex/folder-disabled-%1.png").arg(size), size, QIcon::Disabled});
     }
-    return icon;
+    return pictureIcon(pictures);
 }
 
-// Named as installed in the hicolor theme; the pictures go up to 64 px, the largest a
-// StatusNotifierItem tray sends over D-Bus.
-QIcon trayIcon()
-{
-    QIcon pictures;
-    for (int size : {16, 32, 48, 64})
-        pictures.addFile(QStringLiteral(":/tolvex/tolvex-%1.png").arg(size), QSize(size, size));
-    return namedIcon(QStringLiteral("org.tolvex.Tolvex"), pictures);
-}
-
+// Up to 64 px: the largest a StatusNotifierItem tray sends over D-Bus, and as large as window
+// lists draw a window's own icon. Larger ones come from the installed theme.
 QIcon applicationIcon()
 {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 256})
-        icon.addFile(QStringLiteral(":/tolvex/tolvex-%1.png").arg(size), QSize(size, size));
-    return icon;
+    QList<Picture> pictures;
+    for (int size : {16, 32, 48, 64})
+        pictures.append({QStringLiteral(":/tolvex/tolvex-%1.png").arg(size), size});
+    return pictureIcon(pictures, QStringLiteral("org.tolvex.Tolvex"));
 }
 
 } // namespace tolvex::qt

@@ -15,9 +15,7 @@ void applyPanelLook(QWidget* panel);
 
 // The open yellow folder of the file chooser button, greyed while disabled.
 QIcon folderIcon();
-// The red alarm clock with a blue base, as the tray shows it.
-QIcon trayIcon();
-// The same clock at every size the desktop may ask for.
+// The red alarm clock with a blue base, for the window and the tray, under its installed name.
 QIcon applicationIcon();
 
 } // namespace tolvex::qt

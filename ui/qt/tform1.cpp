@@ -136,7 +136,7 @@ void TForm1::buildControls(QtPlatform& platform)
 
 void TForm1::createTrayIcon()
 {
-    RxTrayIcon1 = named(new QSystemTrayIcon(trayIcon(), this), "RxTrayIcon1");
+    RxTrayIcon1 = named(new QSystemTrayIcon(applicationIcon(), this), "RxTrayIcon1");
     // KDE and XFCE call Activate on a left click and ContextMenu on a right one.
     connect(RxTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context)
