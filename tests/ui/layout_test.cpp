@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -201,6 +202,18 @@ private slots:
         const QList<QSize> drawn = folder.availableSizes(mode);
         QVERIFY2(drawn.contains(QSize(pixels, pixels)), qPrintable(QStringLiteral("no %1 px picture").arg(pixels)));
         QCOMPARE(folder.pixmap(QSize(16, 16), scale, mode).size(), QSize(pixels, pixels));
+    }
+
+    // The window lends its font to the application only while its controls are made: Qt's own
+    // dialogs and menus keep the desktop's font, and take it up again when the theme changes.
+    void qtDialogsKeepTheDesktopFont()
+    {
+        const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        QCOMPARE(QApplication::font(), desktop);
+        QApplication::setFont(QFont(QStringLiteral("Liberation Serif"), 30));
+        QEvent themeChange(QEvent::ThemeChange);
+        QApplication::sendEvent(form.get(), &themeChange);
+        QCOMPARE(QApplication::font(), desktop);
     }
 
     // Between the sizes drawn, the next larger picture is scaled down; nothing is blown up.

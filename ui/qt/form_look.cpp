@@ -2,6 +2,8 @@
 
 #include "picture_icon.h"
 
+#include <QApplication>
+#include <QFontDatabase>
 #include <QWidget>
 
 namespace tolvex::qt {
@@ -12,11 +14,27 @@ const QColor navy{0x00, 0x00, 0x80};
 // "MS Sans Serif" 8 pt is 11 pixels high at 96 dpi. Where it is missing (any Linux desktop), a
 // narrow sans takes its place: at that size the common ones (DejaVu Sans, Liberation Sans) are
 // too wide for the check boxes and labels of this small window.
+//
+// The first of them installed is named alone: for each family it does not find, Qt works out a
+// list of fallbacks by sorting every installed font, which costs milliseconds at start.
+QStringList formFamilies()
+{
+    static const QStringList families = [] {
+        const QStringList wanted{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow"),
+                                 QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")};
+        const QStringList installed = QFontDatabase::families();
+        for (const QString& family : wanted)
+            if (installed.contains(family, Qt::CaseInsensitive))
+                return QStringList{family};
+        return wanted;
+    }();
+    return families;
+}
+
 QFont formFont(bool bold)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow"),
-                      QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")});
+    font.setFamilies(formFamilies());
     font.setPixelSize(11);
     font.setBold(bold);
     return font;
@@ -51,6 +69,21 @@ void applyLabelLook(QWidget* label)
 void applyPanelLook(QWidget* panel)
 {
     setNavyText(panel, true);
+}
+
+WindowFontLent::WindowFontLent(const QWidget& form) : desktopFont_(QApplication::font())
+{
+    QApplication::setFont(form.font());
+}
+
+WindowFontLent::~WindowFontLent()
+{
+    QApplication::setFont(desktopFont_);
+}
+
+void followDesktopFont()
+{
+    QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
 }
 
 // A scaled screen takes the next larger picture instead of blowing the 16 px one up.

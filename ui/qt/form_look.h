@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QIcon>
 
 class QWidget;
@@ -12,6 +13,24 @@ void applyFormLook(QWidget* form);
 void applyLabelLook(QWidget* label);
 // The panels that serve as buttons: bold navy text.
 void applyPanelLook(QWidget* panel);
+
+// While it lives, the application's font is the window's. A line edit lays its text out in the
+// application's font before it takes the window's, so the controls are made under it: the
+// desktop's font, which only Qt's own dialogs and menus use, is then not loaded at start.
+class WindowFontLent {
+public:
+    explicit WindowFontLent(const QWidget& form);
+    ~WindowFontLent();
+    WindowFontLent(const WindowFontLent&) = delete;
+    WindowFontLent& operator=(const WindowFontLent&) = delete;
+
+private:
+    QFont desktopFont_;
+};
+
+// Once the application's font has been set, Qt no longer follows the desktop's; this takes the
+// desktop's font up again when the desktop's theme changes.
+void followDesktopFont();
 
 // The open yellow folder of the file chooser button, greyed while disabled.
 QIcon folderIcon();

@@ -79,6 +79,7 @@ void TForm1::buildControls(QtPlatform& platform)
     setFixedSize(layout::clientWidth, layout::clientHeight);
     move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
     applyFormLook(this);
+    const WindowFontLent windowFont(*this);
 
     Edit_H = placed(new FieldEdit(alarm_.Edit_H, this), layout::Edit_H, "Edit_H");
     Lab_H = placed(makeLabel(layout::Lab_H, this), layout::Lab_H, "Lab_H");
@@ -274,6 +275,13 @@ void TForm1::setTimerEnabled(Timer timer, bool enabled)
     if (timer == Timer::Timer1 && enabled)
         prepareBeep();
     (timer == Timer::Timer1 ? Timer1 : Timer2)->setEnabled(enabled);
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ThemeChange)
+        followDesktopFont();
+    QWidget::changeEvent(event);
 }
 
 // Whether a close came from the user cannot be read from the event: under Wayland the
