@@ -1,5 +1,4 @@
 #include "form_look.h"
-#include "russian_translations.h"
 #include "tform1.h"
 #include "tolvex_version.h"
 
@@ -14,7 +13,6 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(tolvex::qt::applicationIcon());
     // Once armed the alarm has no window in sight; it ends when its window is closed.
     QApplication::setQuitOnLastWindowClosed(false);
-    tolvex::qt::installRussianTranslations();
 
     tolvex::qt::QtPlatform platform;
     tolvex::qt::TForm1 form(platform);

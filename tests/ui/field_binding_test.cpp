@@ -5,8 +5,12 @@
 #include "test_main.h"
 #include "tform1.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QToolButton>
 
 #include <memory>
@@ -48,6 +52,21 @@ private slots:
         auto* message = control<FieldEdit>(*form, "Edit_Mes");
         tabInto(message);
         QCOMPARE(message->selectedText(), QStringLiteral("Время истекло !"));
+    }
+
+    // Qt's own menu of a field, read from its Russian catalogue when first asked for.
+    void theContextMenuIsInRussian()
+    {
+        auto* message = control<FieldEdit>(*form, "Edit_Mes");
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), message->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(message, &rightClick);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList entries;
+        for (const QAction* action : menu->actions())
+            entries << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+        menu->close();
+        QVERIFY2(entries.contains(QStringLiteral("Копировать")), qPrintable(entries.join(QLatin1Char('|'))));
     }
 
     void typingReachesTheModelAndTheCaption()

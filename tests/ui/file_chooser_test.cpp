@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -62,6 +63,22 @@ private slots:
     }
 
     void cleanup() { form.reset(); }
+
+    // Qt's own dialog, read from its Russian catalogue when first opened.
+    void speaksRussian()
+    {
+        QString title;
+        QStringList buttons;
+        whenDialogOpens([&](QFileDialog* open) {
+            title = open->windowTitle();
+            for (const QPushButton* button : open->findChildren<QPushButton*>())
+                buttons << button->text().remove(QLatin1Char('&'));
+            open->reject();
+        });
+        chooseAFile();
+        QCOMPARE(title, QStringLiteral("Открыть"));
+        QVERIFY2(buttons.contains(QStringLiteral("Отмена")), qPrintable(buttons.join(QLatin1Char('|'))));
+    }
 
     void startsInTheHomeFolderWithTheFiltersAndTheFirstSelected()
     {

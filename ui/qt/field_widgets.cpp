@@ -1,5 +1,8 @@
 #include "field_widgets.h"
 
+#include "russian_translations.h"
+
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QValidator>
 
@@ -66,6 +69,13 @@ FieldEdit::FieldEdit(TextField& field, QWidget* parent) : QLineEdit(toQString(fi
 // Qt's line edit selects all when entered by Tab, but not when it takes the first focus of a
 // window as it opens, which comes from no key at all. Later activations restore the focus
 // where it was, with the selection as it was.
+// Qt's menu of Undo, Copy and Paste, in Russian.
+void FieldEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    useRussianQtTexts();
+    QLineEdit::contextMenuEvent(event);
+}
+
 void FieldEdit::focusInEvent(QFocusEvent* event)
 {
     const bool firstFocusOfTheWindow = event->reason() == Qt::ActiveWindowFocusReason && !focusedBefore_;

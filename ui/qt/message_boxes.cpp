@@ -1,5 +1,6 @@
 #include "message_boxes.h"
 
+#include "russian_translations.h"
 #include "texts.h"
 
 #include <QEventLoop>
@@ -13,6 +14,7 @@ namespace {
 // text as it stands, never as markup.
 void prepare(QMessageBox& box, const char* caption, QMessageBox::Icon icon, const QString& text)
 {
+    useRussianQtTexts();
     box.setWindowTitle(QString::fromUtf8(caption));
     box.setIcon(icon);
     box.setTextFormat(Qt::PlainText);

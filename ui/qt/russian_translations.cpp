@@ -7,8 +7,12 @@
 
 namespace tolvex::qt {
 
-void installRussianTranslations()
+void useRussianQtTexts()
 {
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     QLocale::setDefault(russian);
     auto* translator = new QTranslator(QCoreApplication::instance());

@@ -9,6 +9,7 @@
 #include "open_dialog.h"
 #include "panel_button.h"
 #include "repeat_label.h"
+#include "russian_translations.h"
 #include "second_timer.h"
 #include "status_notifier.h"
 #include "texts.h"
@@ -223,8 +224,10 @@ void TForm1::Pan_CancelClick()
 void TForm1::SButClick()
 {
     // Built on first use: a file dialog costs more to build than the rest of the window.
-    if (!OpenDialog1)
+    if (!OpenDialog1) {
+        useRussianQtTexts();
         OpenDialog1 = named(new OpenDialog(this), "OpenDialog1");
+    }
     if (const auto path = OpenDialog1->choose())
         alarm_.Edit_File.setText(toStdString(*path));
 }
