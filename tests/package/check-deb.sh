@@ -9,8 +9,8 @@ fail() { echo "$*"; exit 1; }
 
 [ "$(dpkg-deb -f "$deb" Package)" = tolvex ] || fail "not the tolvex package"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version), not $version"
-# The libraries come from what the program links; Qt's Russian texts and the narrow font are
-# loaded at run time, so the package names them itself.
+# The libraries come from what the program links; libcanberra, Qt's Russian texts and the narrow
+# font are loaded at run time, so the package names them itself.
 depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libcanberra0 qt6-translations-l10n \
     fonts-liberation; do

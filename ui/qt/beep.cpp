@@ -4,6 +4,7 @@
 
 #ifdef TOLVEX_HAVE_CANBERRA
 #include <canberra.h>
+#include <dlfcn.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -16,9 +17,29 @@ namespace tolvex::qt {
 #ifdef TOLVEX_HAVE_CANBERRA
 namespace {
 
-// Plays the bell through libcanberra on a thread of its own: finding the sound in the theme,
-// decoding it and reaching the sound system take milliseconds, which the alarm must not wait
-// for. The thread sleeps until asked to play. Where no sound plays, the X bell sounds instead.
+// libcanberra and the sound system's libraries it loads in turn are opened at the first beep,
+// not linked: most runs of the program never ring, and they would cost memory from the start.
+struct Canberra {
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_open) open = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+
+    bool opened()
+    {
+        void* library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return false;
+        create = reinterpret_cast<decltype(create)>(dlsym(library, "ca_context_create"));
+        open = reinterpret_cast<decltype(open)>(dlsym(library, "ca_context_open"));
+        play = reinterpret_cast<decltype(play)>(dlsym(library, "ca_context_play"));
+        return create && open && play;
+    }
+};
+
+// Plays the bell through libcanberra on a thread of its own: loading it, reaching the sound
+// system, finding the sound in the theme and decoding it take milliseconds, which the alarm must
+// not wait for. The thread sleeps until asked to play. Where no sound plays, the X bell sounds
+// instead.
 class SoundPlayer {
 public:
     SoundPlayer() : thread_([this] { run(); }) { thread_.detach(); }
@@ -35,15 +56,16 @@ public:
 private:
     void run()
     {
+        Canberra canberra;
         ca_context* context = nullptr;
-        if (ca_context_create(&context) != CA_SUCCESS || ca_context_open(context) != CA_SUCCESS)
+        if (!canberra.opened() || canberra.create(&context) != CA_SUCCESS || canberra.open(context) != CA_SUCCESS)
             works_ = false;
         for (;;) {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return pending_ > 0; });
             --pending_;
             lock.unlock();
-            if (works_ && ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell-window-system", nullptr) != CA_SUCCESS)
+            if (works_ && canberra.play(context, 0, CA_PROP_EVENT_ID, "bell-window-system", nullptr) != CA_SUCCESS)
                 works_ = false;
             if (!works_)
                 QMetaObject::invokeMethod(qApp, &QApplication::beep, Qt::QueuedConnection);
@@ -57,7 +79,7 @@ private:
     std::thread thread_;
 };
 
-// Made once and kept to the end of the program, its thread with it.
+// Made at the first beep and kept to the end of the program, its thread with it.
 SoundPlayer& soundPlayer()
 {
     static SoundPlayer* const player = new SoundPlayer;
@@ -66,13 +88,6 @@ SoundPlayer& soundPlayer()
 
 } // namespace
 #endif
-
-void prepareBeep()
-{
-#ifdef TOLVEX_HAVE_CANBERRA
-    soundPlayer();
-#endif
-}
 
 void beep()
 {

@@ -1,6 +1,5 @@
 #include "tform1.h"
 
-#include "beep.h"
 #include "field_widgets.h"
 #include "file_drop.h"
 #include "form_layout.h"
@@ -274,9 +273,6 @@ void TForm1::closeForm()
 
 void TForm1::setTimerEnabled(Timer timer, bool enabled)
 {
-    // The ringer will beep: its sound is readied now rather than at the alarm moment.
-    if (timer == Timer::Timer1 && enabled)
-        prepareBeep();
     (timer == Timer::Timer1 ? Timer1 : Timer2)->setEnabled(enabled);
 }
 
