@@ -42,10 +42,18 @@ class InstalledProgram(unittest.TestCase):
         self.assertIn(startup_class, wm_class.split("=", 1)[1].replace('"', "").replace(" ", "").split(","))
 
     def test_qts_russian_texts_and_the_narrow_font_are_loaded(self):
-        # Both are mapped into the process once loaded: the catalogue by QTranslator, the font by FreeType.
-        maps = wait_until(lambda: self._mapped_files(), what="the process's mappings")
-        self.assertTrue(any(path.endswith("/qtbase_ru.qm") for path in maps), "Qt's Russian catalogue")
+        # Both are mapped into the process once loaded: the font by FreeType for the window, Qt's
+        # catalogue by QTranslator when a text of Qt's own is first about to show, here the menu
+        # that the Menu key opens over the focused field.
+        wait_until(lambda: self.desktop.focused_window() == self.window, what="focus")
+        self.desktop.keys("Menu")
+        maps = wait_until(self._catalogue_mapped, what="Qt's Russian catalogue")
         self.assertTrue(any("LiberationSansNarrow" in path for path in maps), "Liberation Sans Narrow")
+        self.desktop.keys("Escape")
+
+    def _catalogue_mapped(self):
+        maps = self._mapped_files()
+        return maps if any(path.endswith("/qtbase_ru.qm") for path in maps) else None
 
     def _mapped_files(self):
         with open(f"/proc/{self.program.pid}/maps", encoding="utf-8") as maps:
