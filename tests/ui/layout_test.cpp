@@ -240,8 +240,8 @@ private slots:
         QVERIFY2(drawn.pixelColor(given / 2, given / 2).alpha() > 0, "the clock is drawn");
     }
 
-    // The pictures are read as the PNG files they are. Asking every installed image plugin
-    // whether it reads them would load them all into the program.
+    // The pictures are built into the program as pixels: drawing them reads no image file, so no
+    // image plugin is loaded, as QIcon::addFile would load every one installed.
     void iconsAreDrawnWithoutLoadingImagePlugins()
     {
         form->grab();

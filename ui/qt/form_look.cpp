@@ -89,23 +89,24 @@ void followDesktopFont()
 // A scaled screen takes the next larger picture instead of blowing the 16 px one up.
 QIcon folderIcon()
 {
-    QList<Picture> pictures{{QStringLiteral(":/tolvex/folder.png"), 16},
-                            {QStringLiteral(":/tolvex/folder-disabled.png"), 16, QIcon::Disabled}};
-    for (int size : {24, 32, 48, 64}) {
-        pictures.append({QStringLiteral(":/tolvex/folder-%1.png").arg(size), size});
-        pictures.append({QStringLiteral(":/tolvex/folder-disabled-%1.png").arg(size), size, QIcon::Disabled});
-    }
-    return pictureIcon(pictures);
+    return pictureIcon({{"folder.png", 16},
+                        {"folder-24.png", 24},
+                        {"folder-32.png", 32},
+                        {"folder-48.png", 48},
+                        {"folder-64.png", 64},
+                        {"folder-disabled.png", 16, QIcon::Disabled},
+                        {"folder-disabled-24.png", 24, QIcon::Disabled},
+                        {"folder-disabled-32.png", 32, QIcon::Disabled},
+                        {"folder-disabled-48.png", 48, QIcon::Disabled},
+                        {"folder-disabled-64.png", 64, QIcon::Disabled}});
 }
 
 // Up to 64 px: the largest a StatusNotifierItem tray sends over D-Bus, and as large as window
 // lists draw a window's own icon. Larger ones come from the installed theme.
 QIcon applicationIcon()
 {
-    QList<Picture> pictures;
-    for (int size : {16, 32, 48, 64})
-        pictures.append({QStringLiteral(":/tolvex/tolvex-%1.png").arg(size), size});
-    return pictureIcon(pictures, QStringLiteral("org.tolvex.Tolvex"));
+    return pictureIcon({{"tolvex-16.png", 16}, {"tolvex-32.png", 32}, {"tolvex-48.png", 48}, {"tolvex-64.png", 64}},
+                       QStringLiteral("org.tolvex.Tolvex"));
 }
 
 } // namespace tolvex::qt

@@ -1,7 +1,8 @@
 #include "picture_icon.h"
 
+#include "baked_pictures.h"
+
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 
@@ -11,15 +12,6 @@
 
 namespace tolvex::qt {
 namespace {
-
-// The pictures are known to be PNG, so the reader is told so: QIcon::addFile would ask every
-// installed image plugin whether it reads the file, loading them all into the program.
-QPixmap readPng(const QString& path)
-{
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
 
 class PictureIconEngine final : public QIconEngine {
 public:
@@ -55,7 +47,7 @@ public:
             return {};
         QPixmap& read = (*read_)[static_cast<std::size_t>(best)];
         if (read.isNull())
-            read = readPng(pictures_[best].path);
+            read = QPixmap::fromImage(bakedPicture(pictures_[best].name));
         if (read.width() > size.width() || read.height() > size.height())
             return read.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         return read;

@@ -6,14 +6,15 @@
 
 namespace tolvex::qt {
 
-// One square PNG picture of an icon, drawn for one size and mode.
+// One square picture of an icon, drawn for one size and mode: the name of a picture built into
+// the program.
 struct Picture {
-    QString path;
+    const char* name;
     int size;
     QIcon::Mode mode = QIcon::Normal;
 };
 
-// An icon of PNG pictures, each read when first drawn. `themeName` is the name the icon is
+// An icon of pictures built into the program, each made a pixmap when first drawn. `themeName` is the name the icon is
 // installed under, which a StatusNotifierItem tray passes on so that its host draws the
 // installed icon at its own size.
 QIcon pictureIcon(const QList<Picture>& pictures, const QString& themeName = {});
