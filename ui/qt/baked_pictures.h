@@ -19,7 +19,10 @@ struct BakedPicture {
 extern const BakedPicture bakedPictures[];
 extern const std::size_t bakedPictureCount;
 
-// The picture made from the PNG file called `name`, read in place; null if there is none.
-QImage bakedPicture(const char* name);
+// The picture made from the PNG file called `name`, or null if there is none.
+const BakedPicture* bakedPicture(const char* name);
+
+// The picture's pixels as an image, read in place.
+QImage imageOf(const BakedPicture& picture);
 
 } // namespace tolvex::qt

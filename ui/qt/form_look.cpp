@@ -89,23 +89,23 @@ void followDesktopFont()
 // A scaled screen takes the next larger picture instead of blowing the 16 px one up.
 QIcon folderIcon()
 {
-    return pictureIcon({{"folder.png", 16},
-                        {"folder-24.png", 24},
-                        {"folder-32.png", 32},
-                        {"folder-48.png", 48},
-                        {"folder-64.png", 64},
-                        {"folder-disabled.png", 16, QIcon::Disabled},
-                        {"folder-disabled-24.png", 24, QIcon::Disabled},
-                        {"folder-disabled-32.png", 32, QIcon::Disabled},
-                        {"folder-disabled-48.png", 48, QIcon::Disabled},
-                        {"folder-disabled-64.png", 64, QIcon::Disabled}});
+    return pictureIcon({{"folder.png"},
+                        {"folder-24.png"},
+                        {"folder-32.png"},
+                        {"folder-48.png"},
+                        {"folder-64.png"},
+                        {"folder-disabled.png", QIcon::Disabled},
+                        {"folder-disabled-24.png", QIcon::Disabled},
+                        {"folder-disabled-32.png", QIcon::Disabled},
+                        {"folder-disabled-48.png", QIcon::Disabled},
+                        {"folder-disabled-64.png", QIcon::Disabled}});
 }
 
 // Up to 64 px: the largest a StatusNotifierItem tray sends over D-Bus, and as large as window
 // lists draw a window's own icon. Larger ones come from the installed theme.
 QIcon applicationIcon()
 {
-    return pictureIcon({{"tolvex-16.png", 16}, {"tolvex-32.png", 32}, {"tolvex-48.png", 48}, {"tolvex-64.png", 64}},
+    return pictureIcon({{"tolvex-16.png"}, {"tolvex-32.png"}, {"tolvex-48.png"}, {"tolvex-64.png"}},
                        QStringLiteral("org.tolvex.Tolvex"));
 }
 

@@ -13,12 +13,19 @@
 namespace tolvex::qt {
 namespace {
 
+struct Entry {
+    const BakedPicture* picture;
+    QIcon::Mode mode;
+};
+
 class PictureIconEngine final : public QIconEngine {
 public:
-    PictureIconEngine(const QList<Picture>& pictures, QString themeName)
-        : pictures_(pictures), themeName_(std::move(themeName)),
-          read_(std::make_shared<std::vector<QPixmap>>(static_cast<std::size_t>(pictures.size())))
+    PictureIconEngine(const QList<Picture>& pictures, QString themeName) : themeName_(std::move(themeName))
     {
+        for (const Picture& picture : pictures)
+            if (const BakedPicture* baked = bakedPicture(picture.name))
+                entries_.push_back({baked, picture.mode});
+        pixmaps_ = std::make_shared<std::vector<QPixmap>>(entries_.size());
     }
 
     // Centred at its own size, as QIcon::paint draws, rather than stretched over the rectangle.
@@ -34,31 +41,31 @@ public:
 
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
-        const qsizetype best = bestFor(size, mode);
-        return best < 0 ? QSize() : QSize(pictures_[best].size, pictures_[best].size).boundedTo(size);
+        const Entry* best = bestFor(size, mode);
+        return best ? sizeOf(*best).boundedTo(size) : QSize();
     }
 
     // The smallest picture at least as large as asked for, scaled down to the size; a larger
     // size than any picture gets the largest as it is.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
-        const qsizetype best = bestFor(size, mode);
-        if (best < 0)
+        const Entry* best = bestFor(size, mode);
+        if (!best)
             return {};
-        QPixmap& read = (*read_)[static_cast<std::size_t>(best)];
-        if (read.isNull())
-            read = QPixmap::fromImage(bakedPicture(pictures_[best].name));
-        if (read.width() > size.width() || read.height() > size.height())
-            return read.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        return read;
+        QPixmap& made = (*pixmaps_)[static_cast<std::size_t>(best - entries_.data())];
+        if (made.isNull())
+            made = QPixmap::fromImage(imageOf(*best->picture));
+        if (made.width() > size.width() || made.height() > size.height())
+            return made.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return made;
     }
 
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (const Picture& picture : pictures_)
-            if (picture.mode == modeWithPictures(mode))
-                sizes.append(QSize(picture.size, picture.size));
+        for (const Entry& entry : entries_)
+            if (entry.mode == modeWithPictures(mode))
+                sizes.append(sizeOf(entry));
         return sizes;
     }
 
@@ -67,41 +74,40 @@ public:
     QIconEngine* clone() const override { return new PictureIconEngine(*this); }
 
 private:
+    static QSize sizeOf(const Entry& entry) { return QSize(entry.picture->width, entry.picture->height); }
+
     // A mode without pictures of its own, such as Active, is drawn with the normal ones.
     QIcon::Mode modeWithPictures(QIcon::Mode mode) const
     {
-        const bool has = std::any_of(pictures_.begin(), pictures_.end(),
-                                     [mode](const Picture& picture) { return picture.mode == mode; });
+        const bool has =
+            std::any_of(entries_.begin(), entries_.end(), [mode](const Entry& e) { return e.mode == mode; });
         return has ? mode : QIcon::Normal;
     }
 
-    // The index of the picture to draw at `size`, or -1 when there is none.
-    qsizetype bestFor(const QSize& size, QIcon::Mode mode) const
+    // The picture to draw at `size`, or null when there is none.
+    const Entry* bestFor(const QSize& size, QIcon::Mode mode) const
     {
         const QIcon::Mode drawnAs = modeWithPictures(mode);
         const int wanted = std::max(size.width(), size.height());
-        qsizetype best = -1;
-        for (qsizetype i = 0; i < pictures_.size(); ++i) {
-            if (pictures_[i].mode != drawnAs)
+        const Entry* best = nullptr;
+        for (const Entry& entry : entries_) {
+            if (entry.mode != drawnAs)
                 continue;
-            if (best < 0) {
-                best = i;
-                continue;
-            }
-            const int candidate = pictures_[i].size;
-            const int chosen = pictures_[best].size;
-            const bool better =
-                candidate >= wanted ? chosen < wanted || candidate < chosen : chosen < candidate && chosen < wanted;
+            const int candidate = entry.picture->width;
+            const int chosen = best ? best->picture->width : 0;
+            const bool better = !best || (candidate >= wanted ? chosen < wanted || candidate < chosen
+                                                              : chosen < candidate && chosen < wanted);
             if (better)
-                best = i;
+                best = &entry;
         }
         return best;
     }
 
-    QList<Picture> pictures_;
+    std::vector<Entry> entries_;
     QString themeName_;
-    // Shared with the engine's copies, which QIcon makes on every change to an icon.
-    std::shared_ptr<std::vector<QPixmap>> read_;
+    // Made when first drawn, and shared with the engine's copies, which QIcon makes on every
+    // change to an icon.
+    std::shared_ptr<std::vector<QPixmap>> pixmaps_;
 };
 
 } // namespace

@@ -6,11 +6,9 @@
 
 namespace tolvex::qt {
 
-// One square picture of an icon, drawn for one size and mode: the name of a picture built into
-// the program.
+// One square picture of an icon, for one mode: the name of a picture built into the program.
 struct Picture {
     const char* name;
-    int size;
     QIcon::Mode mode = QIcon::Normal;
 };
 
