@@ -210,10 +210,19 @@ private slots:
     {
         const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
         QCOMPARE(QApplication::font(), desktop);
-        QApplication::setFont(QFont(QStringLiteral("Liberation Serif"), 30));
+
+        // A desktop theme's font for a class of widget, as KDE's gives menus, stays through
+        // the making of a window and a change of theme.
+        const QFont menus(QStringLiteral("Liberation Serif"), 7);
+        QApplication::setFont(menus, "QMenu");
+        TForm1 another(tolvex::testing::testPlatform());
+        QCOMPARE(QApplication::font("QMenu"), menus);
+
+        QGuiApplication::setFont(QFont(QStringLiteral("Liberation Serif"), 30));
         QEvent themeChange(QEvent::ThemeChange);
         QApplication::sendEvent(form.get(), &themeChange);
         QCOMPARE(QApplication::font(), desktop);
+        QCOMPARE(QApplication::font("QMenu"), menus);
     }
 
     // Between the sizes drawn, the next larger picture is scaled down; nothing is blown up.

@@ -2,8 +2,8 @@
 
 #include "picture_icon.h"
 
-#include <QApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace tolvex::qt {
@@ -71,19 +71,21 @@ void applyPanelLook(QWidget* panel)
     setNavyText(panel, true);
 }
 
-WindowFontLent::WindowFontLent(const QWidget& form) : desktopFont_(QApplication::font())
+// QGuiApplication's setFont, not QApplication's, which would also drop the fonts a desktop theme
+// gives menus, tooltips and other classes of widget.
+WindowFontLent::WindowFontLent(const QWidget& form) : desktopFont_(QGuiApplication::font())
 {
-    QApplication::setFont(form.font());
+    QGuiApplication::setFont(form.font());
 }
 
 WindowFontLent::~WindowFontLent()
 {
-    QApplication::setFont(desktopFont_);
+    QGuiApplication::setFont(desktopFont_);
 }
 
 void followDesktopFont()
 {
-    QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    QGuiApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
 }
 
 // A scaled screen takes the next larger picture instead of blowing the 16 px one up.
