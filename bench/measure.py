@@ -1,7 +1,9 @@
 """Measures the real Tolvex binary from outside, side by side with a floor program, on Xvfb.
 
-start-up    launch to the first window mapped (an X MapNotify), against the floor
-memory      peak resident memory (VmHWM) after start and while armed, against the floor
+start-up    launch to the first window mapped (an X MapNotify), against the floor; and the
+            floor with one line of text, for what the first text of any Qt program costs
+memory      peak resident memory (VmHWM) after start and while armed, against the floor; and
+            the floor with one line of text's
 latency     from the alarm moment to the chosen program running, over many alarms whose
             clock libfaketime sets a few seconds before the moment, against the same program
             started directly by this script
@@ -9,7 +11,7 @@ waiting     wake-ups per second (context switches of every thread) and CPU share
             window is shown and idle and while armed, over a minute each; and the Windows
             program's while armed, under Wine, when its path is given
 
-Usage: measure.py TOLVEX FLOOR ALARMS [TOLVEX.EXE]
+Usage: measure.py TOLVEX FLOOR TEXT-FLOOR ALARMS [TOLVEX.EXE]
 """
 
 import ctypes
@@ -24,9 +26,9 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"))
 from desktop import Desktop, wait_until  # noqa: E402
 
-TOLVEX, FLOOR = (os.path.abspath(p) for p in sys.argv[1:3])
-ALARMS = int(sys.argv[3]) if len(sys.argv) > 3 else 20
-TOLVEX_EXE = os.path.abspath(sys.argv[4]) if len(sys.argv) > 4 else None
+TOLVEX, FLOOR, TEXT_FLOOR = (os.path.abspath(p) for p in sys.argv[1:4])
+ALARMS = int(sys.argv[4]) if len(sys.argv) > 4 else 20
+TOLVEX_EXE = os.path.abspath(sys.argv[5]) if len(sys.argv) > 5 else None
 STARTS = 15
 WAIT_SECONDS = 60
 FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
@@ -148,9 +150,9 @@ def arm_for_later(process):
 
 
 def measure_startup(watcher):
-    times = {TOLVEX: [], FLOOR: []}
+    times = {TOLVEX: [], FLOOR: [], TEXT_FLOOR: []}
     for _ in range(STARTS):
-        for binary in (FLOOR, TOLVEX):  # side by side, alternating
+        for binary in (FLOOR, TEXT_FLOOR, TOLVEX):  # side by side, alternating
             watcher.drain()
             started = time.monotonic()
             process = launch(binary)
@@ -160,11 +162,17 @@ def measure_startup(watcher):
     return times
 
 
-def measure_memory_and_waiting():
-    floor = launch(FLOOR)
+def peak_memory_after_start(binary):
+    process = launch(binary)
     time.sleep(2)
-    floor_kib = peak_memory_kib(floor.pid)
-    stop(floor)
+    kib = peak_memory_kib(process.pid)
+    stop(process)
+    return kib
+
+
+def measure_memory_and_waiting():
+    floor_kib = peak_memory_after_start(FLOOR)
+    text_floor_kib = peak_memory_after_start(TEXT_FLOOR)
 
     tolvex = launch(TOLVEX)
     main_window(tolvex)
@@ -176,7 +184,7 @@ def measure_memory_and_waiting():
     armed_kib = peak_memory_kib(tolvex.pid)
     armed = measure_waiting(tolvex.pid)
     stop(tolvex)
-    return floor_kib, started_kib, armed_kib, idle, armed
+    return floor_kib, text_floor_kib, started_kib, armed_kib, idle, armed
 
 
 def measure_windows_waiting(exe, folder):
@@ -250,7 +258,7 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         try:
             startup = measure_startup(watcher)
-            floor_kib, started_kib, armed_kib, idle, armed = measure_memory_and_waiting()
+            floor_kib, text_floor_kib, started_kib, armed_kib, idle, armed = measure_memory_and_waiting()
             latencies, floor_latencies = measure_latency(folder)
             windows = measure_windows_waiting(TOLVEX_EXE, folder) if TOLVEX_EXE else None
         finally:
@@ -258,13 +266,18 @@ def main():
 
     start_tolvex = statistics.median(startup[TOLVEX])
     start_floor = statistics.median(startup[FLOOR])
+    start_text_floor = statistics.median(startup[TEXT_FLOOR])
     lat = spread(latencies)
     lat_floor = spread(floor_latencies)
     rows = [
         ("start-up to window mapped, median of %d" % STARTS, f"{start_tolvex:.0f} ms", f"{start_floor:.0f} ms",
          f"{start_tolvex / start_floor:.2f} ×", "≤ 1.30 ×"),
+        ("start-up, the floor with one line of text", f"{start_text_floor:.0f} ms", f"{start_floor:.0f} ms",
+         f"{start_text_floor / start_floor:.2f} ×", ""),
         ("peak memory after start", f"{started_kib / 1024:.1f} MiB", f"{floor_kib / 1024:.1f} MiB",
          f"{started_kib / floor_kib:.2f} ×", "≤ 1.20 ×"),
+        ("peak memory, the floor with one line of text", f"{text_floor_kib / 1024:.1f} MiB",
+         f"{floor_kib / 1024:.1f} MiB", f"{text_floor_kib / floor_kib:.2f} ×", ""),
         ("peak memory while armed", f"{armed_kib / 1024:.1f} MiB", f"{floor_kib / 1024:.1f} MiB",
          f"{armed_kib / floor_kib:.2f} ×", "≤ 1.20 ×"),
         ("firing latency, median of %d alarms" % len(latencies), f"{lat[1]:.1f} ms", f"{lat_floor[1]:.1f} ms", "",
