@@ -66,9 +66,6 @@ FieldEdit::FieldEdit(TextField& field, QWidget* parent) : QLineEdit(toQString(fi
     connect(this, &QLineEdit::textEdited, this, [this] { field_.setText(toStdString(text())); });
 }
 
-// Qt's line edit selects all when entered by Tab, but not when it takes the first focus of a
-// window as it opens, which comes from no key at all. Later activations restore the focus
-// where it was, with the selection as it was.
 // Qt's menu of Undo, Copy and Paste, in Russian.
 void FieldEdit::contextMenuEvent(QContextMenuEvent* event)
 {
@@ -76,6 +73,9 @@ void FieldEdit::contextMenuEvent(QContextMenuEvent* event)
     QLineEdit::contextMenuEvent(event);
 }
 
+// Qt's line edit selects all when entered by Tab, but not when it takes the first focus of a
+// window as it opens, which comes from no key at all. Later activations restore the focus
+// where it was, with the selection as it was.
 void FieldEdit::focusInEvent(QFocusEvent* event)
 {
     const bool firstFocusOfTheWindow = event->reason() == Qt::ActiveWindowFocusReason && !focusedBefore_;
