@@ -24,7 +24,7 @@ struct Canberra {
     decltype(&ca_context_open) open = nullptr;
     decltype(&ca_context_play) play = nullptr;
 
-    bool opened()
+    bool load()
     {
         void* library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
         if (!library)
@@ -58,7 +58,7 @@ private:
     {
         Canberra canberra;
         ca_context* context = nullptr;
-        if (!canberra.opened() || canberra.create(&context) != CA_SUCCESS || canberra.open(context) != CA_SUCCESS)
+        if (!canberra.load() || canberra.create(&context) != CA_SUCCESS || canberra.open(context) != CA_SUCCESS)
             works_ = false;
         for (;;) {
             std::unique_lock lock(mutex_);
